@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Platform {
+
+using Path = std::filesystem::path;
+
+namespace Files {
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> Read(const Path& file);
+
+/// Replaces the file by write, sync and rename, so that it is always whole: the old contents or the new.
+/// Makes missing folders. Returns what went wrong, if anything.
+[[nodiscard]] std::error_code Replace(const Path& file, std::string_view contents);
+
+/// Renames what cannot be read to its name plus ".corrupt" (then ".corrupt.2" and so on), and returns the new name.
+std::optional<Path> SetAside(const Path& file);
+
+/// Whether `relative`, appended to a folder, names something inside that folder.
+bool StaysInside(std::string_view relative);
+
+/// The folder that holds the running program.
+Path ProgramFolder();
+
+}  // namespace Files
+
+/// Keeps other copies of the game out of a folder for as long as it exists.
+class FolderLock {
+public:
+    /// Makes the folder if need be. Throws when another copy holds it.
+    explicit FolderLock(const Path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor;
+};
+
+}  // namespace Platform
