@@ -1,0 +1,75 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/hook_runner.h"
+#include "platform/scene/routine_runner.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/waits.h"
+
+namespace Platform {
+namespace {
+
+Routine Delayed(float seconds, std::function<void()> action) {
+    Seconds delay(seconds);
+    co_await NextFrame();
+    co_await delay;
+    action();
+}
+
+}  // namespace
+
+void Component::SetEnabled(bool enabled) {
+    isEnabled = enabled;
+    if (life != Life::Waiting) Reconcile();
+}
+
+void Component::Remove() {
+    if (std::exchange(isRemoved, true)) return;
+    CurrentScene().removedComponents.emplace_back(this);
+    Reconcile();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (MayAct()) return Engine::Current().Routines().Start(*this, std::move(routine));
+    Log::Error("{} cannot start a routine, because {} is not active", type->Name, object->Path());
+    return {};
+}
+
+void Component::StopAllRoutines() {
+    if (routineCount > 0) Engine::Current().Routines().StopAll(*this);
+}
+
+RoutineHandle Component::CallLater(float seconds, std::function<void()> action) {
+    return StartRoutine(Delayed(seconds, std::move(action)));
+}
+
+bool Component::MayAct() const {
+    return object->IsActiveInHierarchy() && !isRemoved;
+}
+
+void Component::Reconcile() {
+    if (!MayAct()) StopAllRoutines();
+    if (life == Life::Creating) return;
+    if (life == Life::Waiting && MayAct()) {
+        life = Life::Creating;
+        Guarded([&] { OnCreate(); });
+        life = Life::Created;
+    }
+
+    const bool shouldRun = isEnabled && MayAct();
+    if (std::exchange(isRunning, shouldRun) == shouldRun) return;
+    if (shouldRun) {
+        Engine::Current().Hooks().Add(*this);
+        Guarded([&] { OnEnable(); });
+    } else {
+        Engine::Current().Hooks().Remove(*this);
+        Guarded([&] { OnDisable(); });
+    }
+}
+
+void Component::NotifyDestroyed() {
+    isRemoved = true;
+    const Life before = std::exchange(life, Life::Destroyed);
+    if (before == Life::Created || before == Life::Started) Guarded([&] { OnDestroy(); });
+}
+
+}  // namespace Platform

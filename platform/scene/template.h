@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/scene/references.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/shorthands.h"
+
+namespace Platform {
+
+/// An authored object to make copies of, known by its component `T`. As a field it is a resource path or null.
+template <class T = SceneObject>
+class Template {
+public:
+    Template() = default;
+    /// Any object can serve as the original.
+    explicit Template(Ref<T> original) : original(original) {}
+
+    /// The template at `path`. When it is missing or faulty that is logged, and the result is empty.
+    static Template Load(std::string_view path) {
+        try {
+            return FromJson<Template>(path);
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            return {};
+        }
+    }
+
+    explicit operator bool() const { return bool(original); }
+    /// The authored values.
+    const T* operator->() const { return &*original; }
+    const std::string& Name() const { return Object().Name; }
+
+    /// A copy that bears the template's name; see `Scene::Clone`.
+    Ref<T> Instantiate(Ref<SceneObject> parent = {}, std::optional<Placement> placement = {}) const {
+        return PartOf(CurrentScene().Clone(Object(), parent, placement));
+    }
+
+private:
+    friend struct Codec<Template>;
+
+    static Ref<T> PartOf(Ref<SceneObject> object) {
+        if constexpr (std::same_as<T, SceneObject>) {
+            return object;
+        } else {
+            return object->GetComponent<T>();
+        }
+    }
+    const SceneObject& Object() const {
+        if constexpr (std::same_as<T, SceneObject>) {
+            return *original;
+        } else {
+            return original->Object();
+        }
+    }
+
+    Ref<T> original;
+};
+
+template <class T>
+struct Codec<Template<T>> {
+    static void Read(const Json& json, Template<T>& value, const ReadContext&) {
+        value =
+            json.IsNull() ? Template<T>() : Template<T>(Template<T>::PartOf(CurrentScene().Prototype(json.AsString())));
+        if (!json.IsNull() && !value) throw DataError("the template \"{}\" has no {}", json.AsString(), TypeName<T>());
+    }
+};
+
+}  // namespace Platform
