@@ -1,0 +1,26 @@
+#include "platform/render/texture.h"
+
+namespace Platform {
+
+Asset<Texture> Texture::Load(const ResourceFile& file) {
+    return std::make_shared<Texture>(std::move(*Image::Load(file)), Mipmaps::Yes);
+}
+
+Texture::Texture(Image image, Mipmaps mipmaps) : mipmaps(mipmaps) {
+    SetPixels(std::move(image));
+}
+
+void Texture::SetPixels(Image pixels) {
+    image = std::move(pixels);
+    size = image.Size();
+    change = Area{Int2(0), size};
+}
+
+void Texture::Paste(const Image& patch, Int2 corner) {
+    image.Paste(patch, corner);
+    const Int2 min = glm::clamp(corner, Int2(0), image.Size());
+    const Int2 max = glm::clamp(corner + patch.Size(), Int2(0), image.Size());
+    change = change ? change->Including(min).Including(max) : Area{min, max};
+}
+
+}  // namespace Platform
