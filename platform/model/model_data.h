@@ -12,7 +12,7 @@ namespace Platform {
 struct Vertex {
     Vec3 Position;
     Vec3 Normal{0, 1, 0};
-    Vec2 Uv;
+    Vec2 Uv;                ///< From the top left of the image.
     glm::u8vec4 Tint{255};  ///< sRGB; multiplies the material's colour.
     glm::u8vec4 Joints{0};  ///< Places in the skin's joint list.
     Vec4 Weights{1, 0, 0, 0};
@@ -33,7 +33,7 @@ struct MeshData {
 struct MaterialData {
     std::string Name;
     Color BaseColor;
-    std::string Image;  ///< The bytes of an embedded PNG, or empty.
+    std::string Image;  ///< The bytes of a PNG or JPEG file, or empty.
     bool IsUnlit = false;
     bool IsTransparent = false;
     bool IsDoubleSided = false;
