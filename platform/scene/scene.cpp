@@ -159,10 +159,13 @@ void Scene::RemoveDestroyed() {
     // First every hook, which may add to both lists, while all that is going can still be looked at.
     std::size_t objectCount = 0, componentCount = 0;
     while (objectCount < destroyedObjects.size() || componentCount < removedComponents.size()) {
-        if (componentCount < removedComponents.size()) {
+        const std::size_t objectEnd = destroyedObjects.size(), componentEnd = removedComponents.size();
+        Removing.Raise();
+        while (componentCount < componentEnd) {
             if (Component* component = removedComponents[componentCount++].Get()) component->NotifyDestroyed();
-        } else if (SceneObject* object = destroyedObjects[objectCount++].Get()) {
-            NotifyDestroyed(*object);
+        }
+        while (objectCount < objectEnd) {
+            if (SceneObject* object = destroyedObjects[objectCount++].Get()) NotifyDestroyed(*object);
         }
     }
 
