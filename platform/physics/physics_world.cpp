@@ -99,7 +99,8 @@ void PhysicsWorld::Simulate() {
     if (std::ranges::none_of(bodies, IsDynamic)) return dynamics.reset();
     if (!dynamics) dynamics = std::make_unique<Dynamics>();
     for (const Proxy& proxy : proxies) {
-        if (proxy.Source && !proxy.IsTrigger && !IsDynamic(proxy.Body)) dynamics->KeepObstacle(proxy.Serial, proxy.World);
+        if (proxy.Source && !proxy.IsTrigger && !IsDynamic(proxy.Body))
+            dynamics->KeepObstacle(proxy.Serial, proxy.World);
     }
     for (const Ref<RigidBody>& body : bodies) {
         if (IsDynamic(body)) dynamics->KeepBody(*body);
@@ -113,8 +114,8 @@ void PhysicsWorld::FindContacts(const Proxy& mover) {
         const Proxy& other = proxies[place];
         if (other.IsMover && other.Serial <= mover.Serial) continue;  // That pair is the other's to find.
         if (!(mover.IsTrigger || other.IsTrigger) || !mover.Extents.Overlaps(other.Extents)) continue;
-        const bool areOneThing = &mover.Source->Object() == &other.Source->Object() ||
-                                 (mover.Body && mover.Body == other.Body);
+        const bool areOneThing =
+            &mover.Source->Object() == &other.Source->Object() || (mover.Body && mover.Body == other.Body);
         if (areOneThing || Separate(mover.World, other.World).Gap > 0) continue;
 
         const Proxy& older = mover.Serial < other.Serial ? mover : other;

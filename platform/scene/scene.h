@@ -76,7 +76,7 @@ public:
     }
     int ObjectCount() const { return static_cast<int>(objects.size()); }
 
-    Event<> Loaded;  ///< After a new scene's create hooks, before its start hooks.
+    Event<> Loaded;    ///< After a new scene's create hooks, before its start hooks.
     Event<> Removing;  ///< Before the destroy hooks of a frame, while what is going still has all its components.
 
 private:
