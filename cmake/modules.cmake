@@ -22,6 +22,9 @@ function(_tarnmoor_link_packages target)
         pkg_check_modules(${package} REQUIRED QUIET ${package})
         target_include_directories(${target} SYSTEM PRIVATE ${${package}_INCLUDE_DIRS})
         target_link_libraries(${target} PRIVATE ${${package}_LINK_LIBRARIES})
+        if(package STREQUAL cpp-httplib)  # Its classes differ with the options that it was built with.
+            target_compile_options(${target} PRIVATE ${${package}_CFLAGS_OTHER})
+        endif()
     endforeach()
 endfunction()
 

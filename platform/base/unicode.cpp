@@ -1,0 +1,90 @@
+#include "platform/base/unicode.h"
+
+#include <utf8proc.h>
+
+namespace Platform {
+namespace {
+
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kFirstPairedCharacter = 0x10000;
+
+std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
+    std::u32string characters = Unicode::Decode(text);
+    for (char32_t& character : characters) character = map(static_cast<utf8proc_int32_t>(character));
+    return Unicode::Encode(characters);
+}
+
+}  // namespace
+
+std::u32string Unicode::Decode(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        utf8proc_int32_t character = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+        characters.push_back(length > 0 ? character : kReplacement);
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+    return characters;
+}
+
+std::string Unicode::Encode(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        const auto code = static_cast<utf8proc_int32_t>(character);
+        utf8proc_uint8_t bytes[4];
+        text.append(bytes, bytes + utf8proc_encode_char(utf8proc_codepoint_valid(code) ? code : kReplacement, bytes));
+    }
+    return text;
+}
+
+std::u16string Unicode::ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t character : Decode(text)) {
+        if (character < kFirstPairedCharacter) {
+            units.push_back(static_cast<char16_t>(character));
+        } else {
+            units.push_back(static_cast<char16_t>(kFirstHighSurrogate + ((character - kFirstPairedCharacter) >> 10)));
+            units.push_back(static_cast<char16_t>(kFirstLowSurrogate + (character & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+std::string Unicode::FromUtf16(std::u16string_view units) {
+    std::u32string characters;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        const bool isPair = (unit & 0xFC00) == kFirstHighSurrogate && i + 1 < units.size() &&
+                            (units[i + 1] & 0xFC00) == kFirstLowSurrogate;
+        characters.push_back(isPair ? kFirstPairedCharacter + ((unit & 0x3FF) << 10) + (units[++i] & 0x3FF) : unit);
+    }
+    return Encode(characters);
+}
+
+std::string Unicode::ToUtf16Bytes(std::string_view text) {
+    std::string bytes;
+    for (const char16_t unit : ToUtf16(text)) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+std::string Unicode::FromUtf16Bytes(std::string_view bytes) {
+    std::u16string units;
+    for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+        units.push_back(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
+    }
+    if (!bytes.empty()) units.push_back(kReplacement);
+    return FromUtf16(units);
+}
+
+std::string Unicode::ToUpper(std::string_view text) {
+    // The sharp s has a capital, but it is not what a reader expects to see.
+    return MapCharacters(text, [](utf8proc_int32_t code) { return code == U'ß' ? code : utf8proc_toupper(code); });
+}
+
+std::string Unicode::ToLower(std::string_view text) {
+    return MapCharacters(text, utf8proc_tolower);
+}
+
+}  // namespace Platform
