@@ -9,7 +9,8 @@
 namespace Platform {
 
 /// An integer of any size; `str()` gives its decimal digits. This header is slow to compile: keep it out of others.
-using BigInteger = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+using BigInteger =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
 /// Reads decimal digits with an optional sign. Nothing for any other text.
 inline std::optional<BigInteger> ParseBigInteger(std::string_view text) {

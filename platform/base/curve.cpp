@@ -21,7 +21,8 @@ bool Curve::AddKey(const CurveKey& key) {
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &CurveKey::Time);
-    if (next == keys.begin() || next == keys.end()) return next == keys.begin() ? keys.front().Value : keys.back().Value;
+    if (next == keys.begin() || next == keys.end())
+        return next == keys.begin() ? keys.front().Value : keys.back().Value;
 
     const CurveKey &from = next[-1], &to = *next;
     const float length = to.Time - from.Time, t = (time - from.Time) / length;
@@ -40,7 +41,8 @@ void Codec<Curve>::Read(const Json& json, Curve& curve, const ReadContext&) {
 
 Json Codec<Curve>::Write(const Curve& curve) {
     Json::Array keys;
-    for (const CurveKey& key : curve.Keys()) keys.push_back(ToJson(Vec4(key.Time, key.Value, key.InTangent, key.OutTangent)));
+    for (const CurveKey& key : curve.Keys())
+        keys.push_back(ToJson(Vec4(key.Time, key.Value, key.InTangent, key.OutTangent)));
     return keys;
 }
 

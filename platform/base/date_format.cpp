@@ -65,7 +65,9 @@ struct DateParts {
     bool isAfternoon = false;
 
     bool Take(std::string_view& text, std::string_view run) {
-        const auto take = [&](int& part) { return TakeNumber(text, run.size(), std::max<std::size_t>(run.size(), 2), part); };
+        const auto take = [&](int& part) {
+            return TakeNumber(text, run.size(), std::max<std::size_t>(run.size(), 2), part);
+        };
         switch (run[0]) {
             case 'y':
                 if (!take(year)) return false;
@@ -90,7 +92,8 @@ struct DateParts {
         const bool isValid = year >= 1 && year <= 9999 && month <= 12 && day <= 31 && hour < 24 && minute < 60 &&
                              second < 60 && (std::chrono::year(year) / month / day).ok();
         if (!isValid) return std::nullopt;
-        return DateTime(year, month, day, isAfternoon && hour < 12 ? hour + 12 : hour, minute, second) + TimeSpan(ticks);
+        return DateTime(year, month, day, isAfternoon && hour < 12 ? hour + 12 : hour, minute, second) +
+               TimeSpan(ticks);
     }
 };
 

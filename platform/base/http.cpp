@@ -100,7 +100,8 @@ struct HttpCall::Transfer {
         response.Status = static_cast<int>(status);
         isDone = true;
         const CURLcode result = message->data.result;
-        if (result != CURLE_OK) Fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
+        if (result != CURLE_OK)
+            Fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
     }
 
     void Fail(std::string reason) {

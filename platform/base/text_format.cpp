@@ -24,7 +24,8 @@ struct Decimal {
         Decimal number{text.starts_with('-')};
         const std::size_t mark = text.find('e');
         std::ranges::copy_if(text.substr(0, mark), std::back_inserter(number.digits), [](char c) { return c >= '0'; });
-        number.point = mark == text.npos ? int(number.digits.size()) : std::stoi(std::string(text.substr(mark + 1))) + 1;
+        number.point =
+            mark == text.npos ? int(number.digits.size()) : std::stoi(std::string(text.substr(mark + 1))) + 1;
         return number;
     }
 
@@ -108,7 +109,8 @@ template <class Real>
 std::string FormatReal(Real number, std::string_view pattern, int precision) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-    if (!pattern.empty()) return Write(Decimal::Parse(fmt::format("{:.{}e}", number, precision - 1)), ParsePattern(pattern));
+    if (!pattern.empty())
+        return Write(Decimal::Parse(fmt::format("{:.{}e}", number, precision - 1)), ParsePattern(pattern));
 
     char buffer[32];
     std::string shortest(buffer, std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific).ptr);

@@ -49,7 +49,9 @@ TEST(EventTest, ListenersMayComeGoAndThrowWhileItIsRaised) {
     Referable owner;
     auto visitor = std::make_unique<Referable>();
     std::vector<std::string> heard;
-    const auto note = [&](std::string who) { return [&heard, who](int n) { heard.push_back(who + std::to_string(n)); }; };
+    const auto note = [&](std::string who) {
+        return [&heard, who](int n) { heard.push_back(who + std::to_string(n)); };
+    };
 
     Subscription self{}, later{};
     self = event.Subscribe(owner, [&] {

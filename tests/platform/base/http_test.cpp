@@ -55,7 +55,8 @@ TEST_F(HttpTest, SendsEachKindOfRequestBlockingAndPolled) {
         {{HttpMethod::Put, url, {{"Content-Type", "text/plain"}}, "1"}, "PUT|||1|"},
         {{HttpMethod::Post, url, {{"Content-Type", "application/json"}}, "{}"}, "POST|||{}|"},
         {{.Method = HttpMethod::Post, .Url = url, .Form = {{"x", ""}, {"a b", "c&d=é"}}}, "POST||c&d=é||"},
-        {{.Method = HttpMethod::Post, .Url = url, .Form = {{"file", binary, "a.png", "image/png"}}}, "POST||||a.png" + binary},
+        {{.Method = HttpMethod::Post, .Url = url, .Form = {{"file", binary, "a.png", "image/png"}}},
+         "POST||||a.png" + binary},
     };
     for (const auto& [request, expected] : cases) {
         EXPECT_EQ(SendHttp(request).Body, expected);

@@ -33,17 +33,27 @@ TEST(JsonTest, ReadsOverTheDefaults) {
     const Json json = Json::Parse(R"({"Favourite": "Tea", "Prices": {"0": 2}, "Visits": [3], "Later": true})");
     const auto ledger = FromJson<Ledger>(json, {.IgnoreUnknownFields = true});
 
-    EXPECT_EQ(ToJson(ledger).Dump(),
-              R"({"Owner":"Zoë","Money":150,"Rating":13.0,"Favourite":0,"Prices":{"Coffee":0.1,"Tea":2.0},"Visits":[3]})");
+    EXPECT_EQ(
+        ToJson(ledger).Dump(),
+        R"({"Owner":"Zoë","Money":150,"Rating":13.0,"Favourite":0,"Prices":{"Coffee":0.1,"Tea":2.0},"Visits":[3]})");
 }
 
 TEST(JsonTest, RefusesWhatDoesNotFit) {
     const std::string cases[] = {
-        "", "[]", R"({"Money": 1.5})", R"({"Money": 18446744073709551615})", R"({"Rating": 1e300})", R"({"Rating": 1e999})",
-        R"({"Visits": [2147483648]})", R"({"Prices": {"Milk": 1}})", "{\"Owner\": \"\xFF\"}", std::string(100'000, '['),
+        "",
+        "[]",
+        R"({"Money": 1.5})",
+        R"({"Money": 18446744073709551615})",
+        R"({"Rating": 1e300})",
+        R"({"Rating": 1e999})",
+        R"({"Visits": [2147483648]})",
+        R"({"Prices": {"Milk": 1}})",
+        "{\"Owner\": \"\xFF\"}",
+        std::string(100'000, '['),
     };
     for (const std::string& text : cases) {
-        EXPECT_THROW(FromJson<Ledger>(Json::Parse(text), {.IgnoreUnknownFields = true}), DataError) << text.substr(0, 40);
+        EXPECT_THROW(FromJson<Ledger>(Json::Parse(text), {.IgnoreUnknownFields = true}), DataError)
+            << text.substr(0, 40);
     }
 }
 

@@ -69,7 +69,8 @@ TEST_F(StorageTest, StoresWhatWasFlushedAsTypedRowsOfOneTable) {
         static_cast<std::vector<std::string>*>(into)->emplace_back(values[0]);
         return 0;
     };
-    sqlite3_exec(database, "PRAGMA journal_mode; SELECT key || '=' || quote(value) FROM prefs ORDER BY key", collect, &rows, nullptr);
+    sqlite3_exec(database, "PRAGMA journal_mode; SELECT key || '=' || quote(value) FROM prefs ORDER BY key", collect,
+                 &rows, nullptr);
     sqlite3_close(database);
     EXPECT_THAT(rows, ElementsAre("wal", "money=140", "name='it''s 7'", "volume=0.5"));
 

@@ -65,7 +65,8 @@ TEST(DateFormatTest, DatesAndSpansReadBackAsTheyWereWritten) {
         EXPECT_EQ(FormatSpan(value), text);
         EXPECT_EQ(ParseSpan(text), value) << text;
     }
-    for (const char* text : {"", "24:00:00", "1:2", "99999999.00:00:00", "00:00:00."}) EXPECT_FALSE(ParseSpan(text)) << text;
+    for (const char* text : {"", "24:00:00", "1:2", "99999999.00:00:00", "00:00:00."})
+        EXPECT_FALSE(ParseSpan(text)) << text;
 
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(date.UnixSeconds(), 1'797'685'509);

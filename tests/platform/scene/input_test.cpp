@@ -18,7 +18,8 @@ TEST_F(InputTest, QuickTapsAndKeyStrokesAreEachSeen) {
     std::string seen;
     for (int frame = 0; frame < 6; ++frame) {
         Step();
-        for (const Touch& touch : input.Touches()) seen += fmt::format("{} {} ", EnumName(touch.Phase), touch.Position.x);
+        for (const Touch& touch : input.Touches())
+            seen += fmt::format("{} {} ", EnumName(touch.Phase), touch.Position.x);
         seen += input.WentDown(Key::Escape) ? "down; " : input.WentUp(Key::Escape) ? "up; " : "; ";
     }
     EXPECT_EQ(seen, "Began 1 ; Ended 3 ; Began 30 ; Ended 32 down; up; ; ");

@@ -50,13 +50,16 @@ class LifetimeTest : public EngineTest {
 protected:
     /// A, its child B, and C.
     void OpenProbes() {
-        OpenScene(R"([{"name": "A", "components": {"Probe": {}}, "children": [{"name": "B", "components": {"Probe": {}}}]},
+        OpenScene(
+            R"([{"name": "A", "components": {"Probe": {}}, "children": [{"name": "B", "components": {"Probe": {}}}]},
                       {"name": "C", "components": {"Probe": {}}}])");
     }
     static void When(const std::string& line, std::function<void(Component&)> reaction) {
         Engine::Local<Diary>().Reactions[line] = std::move(reaction);
     }
-    static std::string TakeDiary() { return fmt::to_string(fmt::join(std::exchange(Engine::Local<Diary>().Lines, {}), ", ")); }
+    static std::string TakeDiary() {
+        return fmt::to_string(fmt::join(std::exchange(Engine::Local<Diary>().Lines, {}), ", "));
+    }
 };
 
 TEST_F(LifetimeTest, AFrameRunsItsPartsInOrder) {
@@ -66,11 +69,13 @@ TEST_F(LifetimeTest, AFrameRunsItsPartsInOrder) {
     for (const auto& phase : kEnumMembers<Phase>) {
         if (phase.first != Phase::Count) App->On(phase.first).Subscribe(probe, [=] { probe->Note(phase.second); });
     }
-    When("P update", [](Component& self) { self.StartRoutine([](Probe& p) -> Routine {
-        co_await EndOfFrame();
-        p.Note("end");
-        p.Object().Destroy();
-    }(static_cast<Probe&>(self))); });
+    When("P update", [](Component& self) {
+        self.StartRoutine([](Probe& p) -> Routine {
+            co_await EndOfFrame();
+            p.Note("end");
+            p.Object().Destroy();
+        }(static_cast<Probe&>(self)));
+    });
     TakeDiary();
     App->SetPaused(true);
     App->Step(0.05);
@@ -95,8 +100,14 @@ TEST_F(LifetimeTest, AnObjectThatHidesItselfAtCreationLeavesTheRestForLater) {
 TEST_F(LifetimeTest, DestroyingDeactivatingChangingSceneAndThrowingAreSafeFromEverywhere) {
     WriteContent("scenes/Next.json", R"({"objects": []})");
     const std::pair<std::string, std::function<void()>> attacks[] = {
-        {"destroy", [] { if (const auto a = CurrentScene().Find("A")) a->Destroy(); }},
-        {"deactivate", [] { if (const auto a = CurrentScene().Find("A")) a->SetActive(false); }},
+        {"destroy",
+         [] {
+             if (const auto a = CurrentScene().Find("A")) a->Destroy();
+         }},
+        {"deactivate",
+         [] {
+             if (const auto a = CurrentScene().Find("A")) a->SetActive(false);
+         }},
         {"change scene", [] { CurrentScene().Load("Next"); }},
         {"throw", [] { throw Error("thrown"); }},
     };
@@ -107,7 +118,8 @@ TEST_F(LifetimeTest, DestroyingDeactivatingChangingSceneAndThrowingAreSafeFromEv
             When("B " + place, [&](Component&) { attack.second(); });
             OpenProbes();
             Event<> event;
-            const Ref<Probe> b = CurrentScene().FindByName("B") ? CurrentScene().FindByName("B")->GetComponent<Probe>() : nullptr;
+            const Ref<Probe> b =
+                CurrentScene().FindByName("B") ? CurrentScene().FindByName("B")->GetComponent<Probe>() : nullptr;
             if (b && b->IsRunning()) {
                 b->StartRoutine(b->Tick());
                 event.Subscribe(b, [&] { b->Note("event"); });
@@ -145,7 +157,8 @@ TEST_F(LifetimeTest, ADestroyHookMayDestroyRescueAndCreate) {
     Object("A").Destroy();
     Step();
 
-    EXPECT_EQ(TakeDiary(), "A disable, B disable, C start, C update, C late, A destroy, B enable, C disable, C destroy");
+    EXPECT_EQ(TakeDiary(),
+              "A disable, B disable, C start, C update, C late, A destroy, B enable, C disable, C destroy");
     EXPECT_THAT(Object("C").Components(), IsEmpty());
     EXPECT_EQ(CurrentScene().ObjectCount(), 2);
 }

@@ -44,7 +44,9 @@ protected:
 
 TEST_F(RoutineTest, EachWaitEndsInItsFrameAndOneThatIsOverTakesNone) {
     Time::SetScale(0.5f);
-    const auto start = [&](std::string what, auto wait) { barista->StartRoutine(barista->NoteAfter(what, std::function(wait))); };
+    const auto start = [&](std::string what, auto wait) {
+        barista->StartRoutine(barista->NoteAfter(what, std::function(wait)));
+    };
     start("game", [] { return Seconds(1); });
     start("unscaled", [] { return UnscaledSeconds(1); });
     start("until", [] { return Until([] { return Time::Frame() == 7; }); });
@@ -53,7 +55,8 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrameAndOneThatIsOverTakesNone) {
     start("zero", [] { return Seconds(0); });
     barista->CallLater(0, [&] { barista->Note("later"); });
     RunFor(3);
-    EXPECT_THAT(barista->Done, ElementsAre("zero@0", "frame@1", "later@1", "step@3", "until@7", "unscaled@60", "game@120"));
+    EXPECT_THAT(barista->Done,
+                ElementsAre("zero@0", "frame@1", "later@1", "step@3", "until@7", "unscaled@60", "game@120"));
 }
 
 TEST_F(RoutineTest, AStallCountsInFullOnlyForRealTime) {
