@@ -48,7 +48,6 @@ Atlas::Shelf& Atlas::ShelfFor(Int2 cellSize) {
     if (top + cellSize.y <= kPageSide) return shelves.emplace_back(Shelf{shelves.back().page, {0, top}, cellSize.y});
 
     const auto page = std::make_shared<Texture>(Image(Int2(kPageSide)), Texture::Mipmaps::Yes);
-    page->TakeChange();  // Only cells are ever drawn, so the blank page need not be uploaded.
     return shelves.emplace_back(Shelf{page, Int2(0), cellSize.y});
 }
 

@@ -8,11 +8,11 @@ namespace Platform {
 /// Only the renderer knows what is in it.
 class GpuCopy {
 public:
-    /// The copy for the graphics context `context`; a new one when there is none or it was made for an earlier context.
+    /// The copy in `context`. When there is none, or it was made for an earlier context, one is made from `arguments`.
     template <class Copy>
-    Copy& In(const std::shared_ptr<void>& context) const {
+    Copy& In(const std::shared_ptr<void>& context, auto&... arguments) const {
         if (owner.expired()) {
-            copy = std::make_shared<Copy>();
+            copy = std::make_shared<Copy>(arguments...);
             owner = context;
         }
         return *static_cast<Copy*>(copy.get());

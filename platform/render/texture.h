@@ -34,7 +34,7 @@ public:
 
     // For the renderer.
     /// What has changed since the last call.
-    std::optional<Area> TakeChange() const { return std::exchange(change, std::nullopt); }
+    std::vector<Area> TakeChanges() const { return std::exchange(changes, {}); }
     GpuCopy Gpu;
 
 protected:
@@ -44,7 +44,7 @@ private:
     Int2 size;
     Image image;
     Mipmaps mipmaps = Mipmaps::No;
-    mutable std::optional<Area> change;
+    mutable std::vector<Area> changes;
 };
 
 /// A texture that a camera draws into. It is transparent until one has.
