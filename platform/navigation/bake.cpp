@@ -11,15 +11,13 @@ namespace {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-constexpr float kCellHeight = 0.01f;  ///< Fine, so that feet meet the floor.
+constexpr float kCellHeight = HeightMap::kUnit;
 constexpr int kMostHeadroom = 250;    ///< Cells; Recast counts the room above a floor in one byte.
 constexpr double kMostCells = 3e7;
 constexpr float kSmallestIsland = 0.5f;  ///< Square metres.
 constexpr float kSmallestRegion = 4;     ///< Square metres; smaller ones are merged with a neighbour.
 constexpr float kLongestEdge = 3;        ///< Metres; long thin polygons mislead the search for the shortest path.
 constexpr float kOutlineError = 1.1f;    ///< Cells.
-constexpr float kHeightSampleSpacing = 0.6f;
-constexpr float kHeightError = 0.03f;
 
 using Face = std::array<Vec3, 4>;
 
@@ -44,11 +42,11 @@ class Baker {
 public:
     Baker(std::span<const Shape> solids, const BakeSettings& settings) : solids(solids), settings(settings) {}
 
-    std::vector<unsigned char> Run() {
+    BakedNavMesh Run() {
         Rasterize();
         KeepClearOfObstacles();
         BuildPolygons();
-        return Pack();
+        return {Pack(), Heights()};
     }
 
 private:
@@ -112,15 +110,22 @@ private:
         Require(rcBuildDistanceField(&context, *floors) &&
                     rcBuildRegions(&context, *floors, 0, CellsIn(kSmallestIsland), CellsIn(kSmallestRegion)) &&
                     rcBuildContours(&context, *floors, kOutlineError, longestEdge, *outlines) &&
-                    rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
-                    rcBuildPolyMeshDetail(&context, *polygons, *floors, kHeightSampleSpacing, kHeightError, *heights),
+                    rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons),
                 "the layout is too intricate");
         Require(polygons->npolys > 0, "there is no room to walk");
         std::fill_n(polygons->flags, polygons->npolys, 1);  // A search passes over polygons without a flag.
+    }
 
-        // Recast rounds a floor up to the top of its cell, and lifts the height samples by one cell more.
-        polygons->bmin[1] -= kCellHeight / 2;
-        for (int i = 0; i < heights->nverts; ++i) heights->verts[i * 3 + 1] -= kCellHeight * 1.5f;
+    HeightMap Heights() const {
+        // Recast rounds a floor up to the top of its cell, and floors lie in the middle.
+        const Vec3 origin{floors->bmin[0], floors->bmin[1] - kCellHeight / 2, floors->bmin[2]};
+        HeightMap map{origin, settings.CellSize, {floors->width, floors->height}};
+        map.Levels.resize(std::size_t(floors->width) * floors->height, HeightMap::kNoFloor);
+        for (std::size_t i = 0; i < map.Levels.size(); ++i) {
+            const rcCompactCell& cell = floors->cells[i];
+            if (cell.count > 0) map.Levels[i] = floors->spans[cell.index + cell.count - 1].y;
+        }
+        return map;
     }
 
     std::vector<unsigned char> Pack() const {
@@ -132,11 +137,6 @@ private:
         source.polyAreas = polygons->areas;
         source.polyCount = polygons->npolys;
         source.nvp = polygons->nvp;
-        source.detailMeshes = heights->meshes;
-        source.detailVerts = heights->verts;
-        source.detailVertsCount = heights->nverts;
-        source.detailTris = heights->tris;
-        source.detailTriCount = heights->ntris;
         rcVcopy(source.bmin, polygons->bmin);
         rcVcopy(source.bmax, polygons->bmax);
         source.walkableHeight = settings.AgentHeight;
@@ -158,7 +158,6 @@ private:
     rcContext context{false};
     Owned<rcCompactHeightfield> floors{rcAllocCompactHeightfield(), &rcFreeCompactHeightfield};
     Owned<rcPolyMesh> polygons{rcAllocPolyMesh(), &rcFreePolyMesh};
-    Owned<rcPolyMeshDetail> heights{rcAllocPolyMeshDetail(), &rcFreePolyMeshDetail};
 };
 
 }  // namespace
@@ -168,7 +167,7 @@ void BakeSettings::Describe(Fields& fields) {
     fields("HighestFloor", HighestFloor)("CellSize", CellSize);
 }
 
-std::vector<unsigned char> BakeNavMesh(std::span<const Shape> solids, const BakeSettings& settings) {
+BakedNavMesh BakeNavMesh(std::span<const Shape> solids, const BakeSettings& settings) {
     Require(settings.CellSize > 0 && settings.AgentHeight > 0 && settings.AgentRadius >= 0 && settings.StepHeight >= 0,
             "its sizes must be positive");
     return Baker(solids, settings).Run();

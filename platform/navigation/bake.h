@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/fields.h"
+#include "platform/navigation/height_map.h"
 #include "platform/physics/shape.h"
 
 namespace Platform {
@@ -19,8 +20,14 @@ struct BakeSettings {
     void Describe(Fields& fields);
 };
 
-/// The data of a Detour mesh for walking on and among `solids`, each of which counts as the box around it.
+/// What a bake leaves behind.
+struct BakedNavMesh {
+    std::vector<unsigned char> Polygons;  ///< In Detour's form.
+    HeightMap Heights;
+};
+
+/// A mesh of one storey for walking on and among `solids`, each of which counts as the box around it.
 /// Throws when the settings are senseless or leave nowhere to walk.
-std::vector<unsigned char> BakeNavMesh(std::span<const Shape> solids, const BakeSettings& settings);
+BakedNavMesh BakeNavMesh(std::span<const Shape> solids, const BakeSettings& settings);
 
 }  // namespace Platform

@@ -11,10 +11,16 @@ constexpr int kAnyIsland = -1;
 constexpr int kMostSearchNodes = 65535;
 constexpr float kFirstSearchReach = 0.5f;
 
+/// A point on the mesh.
+struct Spot {
+    Vec3 Position;
+    dtPolyRef Polygon = 0;
+};
+
 /// Keeps the nearest of the polygons it is shown that lie on one island.
 class NearestOnIsland final : public dtPolyQuery {
 public:
-    Waypoint Nearest;
+    Spot Nearest;
     float Distance = std::numeric_limits<float>::max();
 
     NearestOnIsland(const dtNavMeshQuery& query, const std::vector<int>& islands, int island, const Vec3& point)
@@ -25,8 +31,9 @@ public:
             if (island != kAnyIsland && islands[polygons[i] - tile->polys] != island) continue;
             Vec3 closest;
             query.closestPointOnPoly(refs[i], &point.x, &closest.x, nullptr);
-            if (glm::distance(closest, point) >= Distance) continue;
-            Distance = glm::distance(closest, point);
+            const float distance = glm::length(Flat(closest - point));
+            if (distance >= Distance) continue;
+            Distance = distance;
             Nearest = {closest, refs[i]};
         }
     }
@@ -46,7 +53,6 @@ public:
     /// The result of a search, which lasts until the next.
     struct Route {
         std::span<const Vec3> Points;
-        std::span<const dtPolyRef> Polygons;
         bool IsComplete = false;
     };
 
@@ -57,45 +63,39 @@ public:
         const int polygonCount = Tile().header->polyCount;
         query.init(&mesh, std::min(polygonCount + 8, kMostSearchNodes));
         corridor.resize(polygonCount);
-        points.resize(2 * polygonCount + 2);
-        pointPolygons.resize(points.size());
+        points.resize(polygonCount + 2);
         NumberIslands();
     }
 
-    Waypoint Nearest(const Vec3& wanted, int island) const {
+    Spot Nearest(const Vec3& wanted, int island) const {
         const Bounds box{Corner(Tile().header->bmin), Corner(Tile().header->bmax)};
         if (!std::isfinite(LengthSquared(wanted))) throw Error("A walk cannot begin or end at infinity");
         const Vec3 middle = glm::clamp(wanted, box.Min, box.Max);
         NearestOnIsland search(query, islands, island, wanted);
         for (float reach = kFirstSearchReach;; reach *= 2) {
-            const Vec3 halfSize(reach);
+            const Vec3 halfSize(reach, box.Size().y, reach);
             query.queryPolygons(&middle.x, &halfSize.x, &filter, &search);
             if (search.Distance <= reach || reach > glm::length(box.Size())) return search.Nearest;
         }
     }
 
-    Route Search(const Vec3& from, const Vec3& to, int straightPathOptions) {
-        const Waypoint start = Nearest(from, kAnyIsland);
-        Waypoint end = Nearest(to, kAnyIsland);
+    Route Search(const Vec3& from, const Vec3& to) {
+        const Spot start = Nearest(from, kAnyIsland);
+        Spot end = Nearest(to, kAnyIsland);
         const bool isComplete = IslandOf(start) == IslandOf(end);
         if (!isComplete) end = Nearest(to, IslandOf(start));
 
         const int length = FindCorridor(start, end);
         int count = 0;
         query.findStraightPath(&start.Position.x, &end.Position.x, corridor.data(), length, &points[0].x, nullptr,
-                               pointPolygons.data(), &count, static_cast<int>(points.size()), straightPathOptions);
-        return {std::span(points).first(count), std::span(pointPolygons).first(count), isComplete};
-    }
-
-    float GroundHeight(dtPolyRef polygon, const Vec3& point) const {
-        float height = 0;
-        return dtStatusSucceed(query.getPolyHeight(polygon, &point.x, &height)) ? height : point.y;
+                               nullptr, &count, static_cast<int>(points.size()));
+        return {std::span(points).first(count), isComplete};
     }
 
 private:
     static Vec3 Corner(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
     const dtMeshTile& Tile() const { return *mesh.getTile(0); }
-    int IslandOf(const Waypoint& point) const { return islands[mesh.decodePolyIdPoly(point.Polygon)]; }
+    int IslandOf(const Spot& point) const { return islands[mesh.decodePolyIdPoly(point.Polygon)]; }
 
     void NumberIslands() {
         islands.assign(Tile().header->polyCount, kAnyIsland);
@@ -115,7 +115,7 @@ private:
     }
 
     /// Fills `corridor` with the polygons of the way, and returns how many they are.
-    int FindCorridor(const Waypoint& start, const Waypoint& end) {
+    int FindCorridor(const Spot& start, const Spot& end) {
         // The search measures between the middles of edges, and may miss a straight line that is free.
         const int room = static_cast<int>(corridor.size());
         int length = 0;
@@ -135,7 +135,6 @@ private:
     std::vector<int> islands;  ///< For each polygon, a number that it shares with all those it is connected to.
     std::vector<dtPolyRef> corridor;
     std::vector<Vec3> points;
-    std::vector<dtPolyRef> pointPolygons;
 };
 
 float NavPath::Length() const {
@@ -144,31 +143,29 @@ float NavPath::Length() const {
     return length;
 }
 
-NavMesh::NavMesh(std::vector<unsigned char> data) : searcher(std::make_unique<Searcher>(std::move(data))) {}
+NavMesh::NavMesh(BakedNavMesh baked) : searcher(std::make_unique<Searcher>(std::move(baked.Polygons))), heights(std::move(baked.Heights)) {}
 
 NavMesh::~NavMesh() = default;
 
 Vec3 NavMesh::NearestPoint(const Vec3& point) const {
-    return searcher->Nearest(point, kAnyIsland).Position;
+    return OnGround(searcher->Nearest(point, kAnyIsland).Position);
 }
 
 NavPath NavMesh::FindPath(const Vec3& from, const Vec3& to) const {
-    const Searcher::Route route = searcher->Search(from, to, 0);
-    return {{route.Points.begin(), route.Points.end()}, route.IsComplete};
+    const Searcher::Route route = searcher->Search(from, to);
+    NavPath path{.IsComplete = route.IsComplete};
+    for (const Vec3& corner : route.Points) path.Corners.push_back(OnGround(corner));
+    return path;
 }
 
 void NavMesh::PlanWalk(const Vec3& from, const Vec3& to, std::vector<Waypoint>& waypoints) const {
-    const Searcher::Route route = searcher->Search(from, to, DT_STRAIGHTPATH_ALL_CROSSINGS);
+    const Searcher::Route route = searcher->Search(from, to);
     waypoints.assign(1, {from});
-    for (std::size_t i = 0; i < route.Points.size(); ++i) waypoints.push_back({route.Points[i], route.Polygons[i]});
+    for (const Vec3& corner : route.Points) waypoints.push_back({corner});
     for (std::size_t i = waypoints.size() - 1; i > 0; --i) {
         const float stretch = glm::length(Flat(waypoints[i].Position - waypoints[i - 1].Position));
         waypoints[i - 1].DistanceToEnd = waypoints[i].DistanceToEnd + stretch;
     }
-}
-
-float NavMesh::GroundHeight(std::uint32_t polygon, const Vec3& point) const {
-    return searcher->GroundHeight(polygon, point);
 }
 
 }  // namespace Platform

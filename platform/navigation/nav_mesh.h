@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/maths.h"
+#include "platform/navigation/bake.h"
 
 namespace Platform {
 
@@ -15,33 +15,32 @@ struct NavPath {
     float Length() const;
 };
 
-/// A point of a walk, and the polygon that the stretch after it runs over.
+/// A corner of a walk.
 struct Waypoint {
     Vec3 Position;
-    std::uint32_t Polygon = 0;
     float DistanceToEnd = 0;  ///< Metres along the rest of the walk, as seen from above.
 };
 
 /// Where walkers may go. A point off the mesh always means the nearest one on it, and a destination that cannot be
-/// reached the nearest one that can, so every question has an answer.
+/// reached the nearest one that can, so every question has an answer. Nearness is as seen from above.
 class NavMesh {
 public:
-    /// From the result of `BakeNavMesh`.
-    explicit NavMesh(std::vector<unsigned char> data);
+    explicit NavMesh(BakedNavMesh baked);
     ~NavMesh();
 
     Vec3 NearestPoint(const Vec3& point) const;
     NavPath FindPath(const Vec3& from, const Vec3& to) const;
 
-    /// The same way for a walker: from `from` itself, and with a point at every polygon's edge to follow the ground by.
+    /// The same way for a walker: it begins at `from` itself, and reuses the memory of `waypoints`.
     void PlanWalk(const Vec3& from, const Vec3& to, std::vector<Waypoint>& waypoints) const;
-    /// The height of `polygon` under `point`; the point's own when it is not over it.
-    float GroundHeight(std::uint32_t polygon, const Vec3& point) const;
+    /// `point` at the height of the floor under it, if there is one.
+    Vec3 OnGround(const Vec3& point) const { return {point.x, heights.At(point).value_or(point.y), point.z}; }
 
 private:
     class Searcher;
 
     std::unique_ptr<Searcher> searcher;
+    HeightMap heights;
 };
 
 }  // namespace Platform

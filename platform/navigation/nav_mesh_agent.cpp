@@ -9,7 +9,7 @@ namespace {
 
 const RegisterComponent<NavMeshAgent> kNavMeshAgent;
 
-constexpr std::size_t kUsualWaypoints = 128;
+constexpr std::size_t kUsualWaypoints = 64;
 constexpr float kCloseEnough = 1e-3f;  ///< Metres from the end that count as being there.
 
 }  // namespace
@@ -61,13 +61,12 @@ void NavMeshAgent::Step(float seconds) {
     const float distanceLeft = std::max(remainingDistance - StoppingDistance, 0.0f);
     const float speed = NextSpeed(seconds, distanceLeft);
     const bool arrives = speed * seconds >= distanceLeft - kCloseEnough;
-    const Quat rotation = GetTransform().Rotation();
     const Vec3 direction = Advance(arrives ? distanceLeft : speed * seconds);
     velocity = direction * speed;
 
     if (distanceLeft > kCloseEnough && velocity != Vec3(0)) {
         const Quat facing = AngleAxis(glm::degrees(std::atan2(direction.x, direction.z)), kUp);
-        GetTransform().SetRotation(RotateTowards(rotation, facing, AngularSpeed * seconds));
+        GetTransform().SetRotation(RotateTowards(GetTransform().Rotation(), facing, AngularSpeed * seconds));
     }
     lastPosition = Position();
     if (arrives) Stop();
@@ -100,7 +99,9 @@ Vec3 NavMeshAgent::Advance(float distance) {
     }
     const Waypoint &from = waypoints[nextWaypoint - 1], &to = waypoints[nextWaypoint];
     Vec3 point = Lerp(to.Position, from.Position, InverseLerp(to.DistanceToEnd, from.DistanceToEnd, remainingDistance));
-    point.y = surface->Mesh().GroundHeight(from.Polygon, point);
+    // It takes a kerb at the pace it walks, but ends on the ground.
+    const float ground = surface->Mesh().OnGround(point).y;
+    point.y = remainingDistance > StoppingDistance + kCloseEnough ? MoveTowards(Position().y, ground, distance) : ground;
     GetTransform().SetPosition(point);
     return Normalized(Flat(to.Position - from.Position));
 }

@@ -55,7 +55,7 @@ TEST_F(NavigationTest, AWalkKeepsItsSpeedFacesItsWayAndStaysOutOfFurniture) {
     for (; Guest().HasPath() && frames < 1000; ++frames) {
         const Vec3 before = Guest().Position();
         Step();
-        ASSERT_LE(glm::length(Flat(Guest().Position() - before)), 2 * kFrame + 1e-3);
+        ASSERT_LE(glm::distance(before, Guest().Position()), 2 * kFrame + 1e-3);
         ASSERT_FALSE(Bounds::Around({}, {6.3f, 2, 2.3f}).Contains(Guest().Position()));
         if (frames == 60) {
             EXPECT_THAT(Guest().GetTransform().Forward() * 2.f, IsNear(Guest().Velocity(), 0.01f));
@@ -74,7 +74,8 @@ TEST_F(NavigationTest, ADestinationOutOfReachMeansTheNearestPointInReach) {
     EXPECT_THAT(WalkTo({1, 0, -0.2f}), IsNear(Vec3(1, 0, -1.35f), 0.15f)) << "inside the counter";
     EXPECT_THAT(WalkTo({15, 0, 0}), IsNear(Vec3(9.7f, 0, 0), 0.15f)) << "in the yard";
     EXPECT_THAT(WalkTo({2, 40, -900}), IsNear(Vec3(2, 0, -9.7f), 0.15f)) << "far away";
-    EXPECT_THAT(WalkTo({0, 0, 9}), IsNear(Vec3(0, 0.15f, 9), 0.03f)) << "up the kerb";
+    EXPECT_THAT(WalkTo({0, 0, 9}), IsNear({0, 0.15f, 9})) << "up the kerb";
+    EXPECT_THAT(WalkTo({0, 0, 6.8f}), IsNear({0, 0, 6.8f})) << "at its foot";
     EXPECT_NEAR(WalkTo({-7, 0.45f, -7}).y, 0, 0.01f) << "on the bench";
 }
 
@@ -123,7 +124,7 @@ TEST_F(NavigationTest, ACrowdAllArrivesAtOnePointEvenInLongFrames) {
     for (const Ref<NavMeshAgent>& agent : crowd) agent->SetDestination({0, 0, 2});
     for (int i = 0; i < 36; ++i) App->Step(1.0 / 3);
     for (const Ref<NavMeshAgent>& agent : crowd) {
-        ASSERT_THAT(agent->Position(), IsNear(Vec3(0, 0, 2), 0.03f));
+        ASSERT_THAT(agent->Position(), IsNear({0, 0, 2}));
         ASSERT_EQ(agent->Velocity(), Vec3(0));
     }
 }
