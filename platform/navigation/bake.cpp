@@ -12,7 +12,7 @@ template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr float kCellHeight = HeightMap::kUnit;
-constexpr int kMostHeadroom = 250;    ///< Cells; Recast counts the room above a floor in one byte.
+constexpr int kMostHeadroom = 250;  ///< Cells; Recast counts the room above a floor in one byte.
 constexpr double kMostCells = 3e7;
 constexpr float kSmallestIsland = 0.5f;  ///< Square metres.
 constexpr float kSmallestRegion = 4;     ///< Square metres; smaller ones are merged with a neighbour.

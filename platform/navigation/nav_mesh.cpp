@@ -143,7 +143,8 @@ float NavPath::Length() const {
     return length;
 }
 
-NavMesh::NavMesh(BakedNavMesh baked) : searcher(std::make_unique<Searcher>(std::move(baked.Polygons))), heights(std::move(baked.Heights)) {}
+NavMesh::NavMesh(BakedNavMesh baked)
+    : searcher(std::make_unique<Searcher>(std::move(baked.Polygons))), heights(std::move(baked.Heights)) {}
 
 NavMesh::~NavMesh() = default;
 

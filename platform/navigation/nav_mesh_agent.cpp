@@ -101,7 +101,8 @@ Vec3 NavMeshAgent::Advance(float distance) {
     Vec3 point = Lerp(to.Position, from.Position, InverseLerp(to.DistanceToEnd, from.DistanceToEnd, remainingDistance));
     // It takes a kerb at the pace it walks, but ends on the ground.
     const float ground = surface->Mesh().OnGround(point).y;
-    point.y = remainingDistance > StoppingDistance + kCloseEnough ? MoveTowards(Position().y, ground, distance) : ground;
+    point.y =
+        remainingDistance > StoppingDistance + kCloseEnough ? MoveTowards(Position().y, ground, distance) : ground;
     GetTransform().SetPosition(point);
     return Normalized(Flat(to.Position - from.Position));
 }
