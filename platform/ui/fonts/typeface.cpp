@@ -1,0 +1,87 @@
+#include "platform/ui/fonts/typeface.h"
+
+#include "platform/ui/fonts/scripts.h"
+
+namespace Platform::UI {
+namespace {
+
+constexpr std::size_t kMostAdvances = 8192;
+/// Of atlas, for the kept glyphs and again for the passing ones.
+constexpr int kPixelBudget = 2'000'000;
+/// What the atlas leaves free around a glyph, along each side.
+constexpr float kCellMargin = 12;
+constexpr float kOutlineStepsPerPixel = 4;
+
+int PixelsOf(const Glyph& glyph) {
+    const Vec2 cell = glyph.Box.Size() + kCellMargin;
+    return RoundToInt(cell.x * cell.y);
+}
+
+}  // namespace
+
+Typeface::Typeface() {
+    const Asset<Settings> settings = LoadAsset<Settings>("settings/fonts");
+    if (!settings) return;
+    for (const Source& source : settings->Fonts) members.push_back({source});
+}
+
+float Typeface::Advance(const Cluster& cluster) {
+    if (const auto known = advances.find(cluster); known != advances.end()) return known->second;
+    if (advances.size() >= kMostAdvances) advances.clear();
+    Cluster shown = cluster;
+    const Member* font = FontFor(shown);
+    return advances[cluster] = font ? font->Opened->Advance(shown) : 0;
+}
+
+float Typeface::Kerning(const Cluster& left, const Cluster& right) {
+    // These pairs would be measured as the one glyph that fonts join them into.
+    if (!IsKerned(left.First) || !IsKerned(right.First) || left.First == 'f') return 0;
+    return Advance({left.Text + right.Text, left.First}) - Advance(left) - Advance(right);
+}
+
+const Glyph& Typeface::GlyphOf(const Cluster& cluster, int size, float outline) {
+    const int outlineSteps = RoundToInt(outline * kOutlineStepsPerPixel);
+    const GlyphKey key{cluster, size, outlineSteps};
+    for (const auto* glyphs : {&keptGlyphs, &passingGlyphs}) {
+        if (const auto known = glyphs->find(key); known != glyphs->end()) return known->second;
+    }
+    if (passingPixels > kPixelBudget) {
+        // Meshes that still show these glyphs keep their texture alive.
+        passingGlyphs.clear();
+        passingAtlas = {};
+        passingPixels = 0;
+    }
+    const bool isKept = keptPixels < kPixelBudget;
+    Glyph& glyph = (isKept ? keptGlyphs : passingGlyphs)[key];
+    glyph = Rasterise(cluster, size, static_cast<float>(outlineSteps) / kOutlineStepsPerPixel,
+                      isKept ? Atlas::Shared() : passingAtlas);
+    (isKept ? keptPixels : passingPixels) += PixelsOf(glyph);
+    return glyph;
+}
+
+Typeface::Member* Typeface::FontFor(Cluster& cluster) {
+    for (Member& member : members) {
+        if (!std::exchange(member.WasTried, true)) {
+            try {
+                member.Opened = std::make_unique<Font>(member.Setting.File);
+            } catch (const DataError& error) {
+                Log::Error("{}", error.what());
+            }
+        }
+        if (member.Opened && member.Opened->Has(cluster.First)) return &member;
+    }
+    if (cluster.First == kReplacementCharacter) return nullptr;
+    cluster = {"\uFFFD", kReplacementCharacter};
+    return FontFor(cluster);
+}
+
+Glyph Typeface::Rasterise(Cluster cluster, int size, float outline, Atlas& atlas) {
+    const Member* font = FontFor(cluster);
+    if (!font) return {};
+    const float radius = outline + font->Setting.Thicken * static_cast<float>(size);
+    const ClusterImage image = font->Opened->Rasterise(cluster, size).Thickened(radius);
+    if (image.Pixels.IsEmpty()) return {};
+    return {atlas.Add(image.Pixels), {image.Corner, image.Corner + image.Pixels.Size()}};
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/atlas.h"
+#include "platform/ui/fonts/font.h"
+
+namespace Platform::UI {
+
+/// A cluster that is ready to be drawn.
+struct Glyph {
+    TextureRegion Region;  ///< Without a texture when the cluster has no ink.
+    Rect Box;              ///< Pixels from the pen.
+};
+
+/// The fonts of "settings/fonts" taken as one, with bounded caches of what they have measured and rasterised.
+class Typeface {
+public:
+    static Typeface& Current() { return Engine::Local<Typeface>(); }
+
+    Typeface();
+
+    /// How far the pen moves, in ems. A cluster that no font has is measured and drawn as U+FFFD.
+    float Advance(const Cluster& cluster);
+    /// Ems to add to the advance of `left` when `right` follows it.
+    float Kerning(const Cluster& left, const Cluster& right);
+    /// `size` is pixels to the em, `outline` pixels added around every stroke. Valid until the next call.
+    const Glyph& GlyphOf(const Cluster& cluster, int size, float outline);
+
+private:
+    /// One line of the settings.
+    struct Source {
+        std::string File;
+        float Thicken = 0;  ///< Ems added around every stroke, for a font that is not bold enough.
+
+        void Describe(Fields& fields) { fields("File", File)("Thicken", Thicken); }
+    };
+    struct Settings {
+        std::vector<Source> Fonts;
+
+        void Describe(Fields& fields) { fields("Fonts", Fonts); }
+    };
+    struct Member {
+        Source Setting;
+        std::unique_ptr<Font> Opened;
+        bool WasTried = false;
+    };
+    using GlyphKey = std::tuple<Cluster, int, int>;
+
+    /// The first font that has the cluster, which is replaced when none has. Null when even that cannot be drawn.
+    Member* FontFor(Cluster& cluster);
+    Glyph Rasterise(Cluster cluster, int size, float outline, Atlas& atlas);
+
+    std::vector<Member> members;
+    std::map<Cluster, float> advances;
+    /// The first glyphs of a run go into the shared atlas, where they are drawn in one go with the sprites. That keeps
+    /// them for good, so the rest go into an atlas that is dropped whenever it has taken as much again.
+    std::map<GlyphKey, Glyph> keptGlyphs, passingGlyphs;
+    Atlas passingAtlas;
+    int keptPixels = 0, passingPixels = 0;
+};
+
+}  // namespace Platform::UI
