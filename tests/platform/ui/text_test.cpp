@@ -1,0 +1,84 @@
+#include "platform/ui/fonts/text_block.h"
+#include "platform/ui/fonts/typeface.h"
+#include "tests/support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public EngineTest {
+protected:
+    /// The lines of `text` at 10 units to the em.
+    std::vector<std::string> Lines(std::string_view text, float width = 0) {
+        block.SetText(text, UI::Markup::Tags);
+        block.Arrange({.Size = 10, .Fit = false}, {width, 0});
+        return block.Lines();
+    }
+
+    UI::TextBlock block;
+};
+
+TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
+    EXPECT_THAT(Lines("Hot coffee  for you", 65), ElementsAre("Hot coffee", "for you"));
+    EXPECT_THAT(Lines("a\n\nb\r\n"), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(Lines("커피 주세요", 45), ElementsAre("커피", "주세요"));
+    EXPECT_THAT(Lines("こんにちは。お店", 55), ElementsAre("こんにち", "は。お店"));
+    EXPECT_THAT(Lines("กาแฟกาแฟ", 28), ElementsAre("กาแฟ", "กาแฟ"));
+    EXPECT_THAT(Lines("WW", 1), ElementsAre("W", "W"));
+}
+
+TEST_F(TextTest, RightToLeftRunsAreTurnedAndNumbersAreNot) {
+    EXPECT_THAT(Lines("Buy قهوة ساخنة now"), ElementsAre("Buy " "ساخنة" " " "قهوة" " now"));
+    EXPECT_THAT(Lines("السعر" " 12.5 " "دينار" "!"), ElementsAre("!" "دينار" " 12.5 " "السعر"));
+}
+
+TEST_F(TextTest, OnlyWellFormedTagsAreTakenOutAndBadBytesAreReplaced) {
+    EXPECT_THAT(Lines("<color=#FF0000>a<color=ff8855>b</color></color>"), ElementsAre("ab"));
+    EXPECT_THAT(Lines("1 < 2 <color=#xyz></color>"), ElementsAre("1 < 2 <color=#xyz></color>"));
+    EXPECT_THAT(Lines("a\xFF" "b\xE2\x82"), ElementsAre("a\uFFFDb\uFFFD\uFFFD"));
+}
+
+TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
+    block.SetText("Достопримечательность", UI::Markup::Tags);
+    block.Arrange({.Size = 60}, {300, 500});
+    EXPECT_EQ(block.Lines().size(), 1u);
+    EXPECT_THAT(block.Size().x, testing::AllOf(testing::Gt(270), testing::Le(301)));
+}
+
+TEST_F(TextTest, EveryScriptHasGlyphsOfItsOwn) {
+    UI::Typeface& typeface = UI::Typeface::Current();
+    const Rect replacement = typeface.GlyphOf({"\uFFFD", 0xFFFD}, 40, 0).Box;
+    EXPECT_EQ(typeface.GlyphOf({"\U0010FFFD", 0x10FFFD}, 40, 0).Box, replacement);
+    std::vector<UI::Piece> pieces;
+    UI::Shape("ãñЖ카カ咖กق★", UI::Markup::None, pieces);
+    for (const UI::Piece& piece : pieces) {
+        const UI::Glyph& glyph = typeface.GlyphOf(piece.Cluster, 40, 0);
+        EXPECT_TRUE(glyph.Region.Texture && glyph.Box != replacement) << piece.Cluster.Text;
+    }
+}
+
+TEST_F(TextTest, TheGlyphCacheLetsGoOfTextures) {
+    std::vector<std::weak_ptr<Texture>> pages;
+    for (char32_t letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int size = 300; size < 305; ++size)
+            pages.push_back(UI::Typeface::Current().GlyphOf({{static_cast<char>(letter)}, letter}, size, 0).Region.Texture);
+    }
+    EXPECT_FALSE(pages.front().expired());
+    EXPECT_TRUE(std::ranges::any_of(pages, &std::weak_ptr<Texture>::expired));
+}
+
+TEST_F(TextTest, ADamagedFontIsNamedOnceAndPassedOver) {
+    Json settings = Json::Parse(LoadAsset<TextAsset>("settings/fonts")->Text);
+    const std::string good = settings.AsObject().begin()->second.AsArray()[0].Dump();
+    WriteContent("broken.ttf", "not a font");
+    WriteContent("settings/fonts.json",
+                 fmt::format(R"({{"Fonts": [{{"File": "{}"}}, {}]}})", (Content.Location() / "broken.ttf").string(), good));
+    Relaunch();
+
+    EXPECT_THAT(Lines("ab cd", 15), ElementsAre("ab", "cd"));
+    EXPECT_THAT(Errors.Take(), ElementsAre(testing::HasSubstr("broken.ttf")));
+}
+
+}  // namespace
+}  // namespace Testing
