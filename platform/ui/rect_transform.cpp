@@ -36,6 +36,11 @@ void RectTransform::SetPivot(Vec2 fractions) {
     Reshaped();
 }
 
+Vec2 RectTransform::AnchorPoint() {
+    Resolve();
+    return PointIn(AnchorBox(), Pivot());
+}
+
 Vec2 RectTransform::AnchoredPosition() {
     Resolve();
     return position;

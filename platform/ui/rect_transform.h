@@ -51,6 +51,8 @@ public:
     /// The point it turns and scales about, as fractions of itself. Unless set, it is the middle of the anchors.
     Vec2 Pivot() const { return pivot.value_or(anchoring.Area.Center()); }
     void SetPivot(Vec2 fractions);
+    /// Where the pivot is at an anchored position of zero, in the parent's space.
+    Vec2 AnchorPoint();
     /// From the anchors to the pivot, in the parent's units.
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 value);

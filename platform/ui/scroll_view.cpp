@@ -78,10 +78,9 @@ void ScrollView::SetNormalizedPosition(Vec2 fractions) {
 Rect ScrollView::Travel() const {
     const Rect view = Viewport().LocalRect();
     const Rect content = Content->LocalRect();
-    const Vec2 origin = Vec2(Content->GetTransform().LocalPosition()) - Content->AnchoredPosition();
     // Content that is smaller than the viewport rests where its pivot says.
     const Vec2 spare = glm::max(view.Size() - content.Size(), Vec2(0));
-    const Vec2 highest = view.Min + spare * Content->Pivot() - content.Min - origin;
+    const Vec2 highest = view.Min + spare * Content->Pivot() - content.Min - Content->AnchorPoint();
     return {highest - glm::max(content.Size() - view.Size(), Vec2(0)), highest};
 }
 

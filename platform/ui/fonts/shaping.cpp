@@ -94,8 +94,12 @@ void Split(std::string_view text, Markup markup, std::vector<Piece>& pieces) {
 
 /// A sign, a decimal point or a per cent sign is read with the digits it touches.
 bool BelongsToNumber(std::span<const Piece> paragraph, std::size_t index) {
-    const auto isDigit = [&](std::size_t i) { return i < paragraph.size() && DirectionOf(paragraph[i]) == Direction::Number; };
-    const auto isOneOf = [&](std::u32string_view signs) { return signs.find(paragraph[index].Cluster.First) != signs.npos; };
+    const auto isDigit = [&](std::size_t i) {
+        return i < paragraph.size() && DirectionOf(paragraph[i]) == Direction::Number;
+    };
+    const auto isOneOf = [&](std::u32string_view signs) {
+        return signs.find(paragraph[index].Cluster.First) != signs.npos;
+    };
     const bool follows = index > 0 && isDigit(index - 1), precedes = isDigit(index + 1);
     return isDigit(index) || (isOneOf(U",./:") && follows && precedes) || (isOneOf(U"#$%+-") && (follows || precedes));
 }

@@ -21,7 +21,8 @@ void TextBlock::Arrange(const TextStyle& textStyle, Vec2 room) {
     for (int axis = 0; axis < 2; ++axis)
         room[axis] = room[axis] > 0 ? room[axis] * kSlack : std::numeric_limits<float>::infinity();
     const float smallest = style.Fit ? std::max(style.MinSize, style.Size / 16) : style.Size;
-    for (float size = style.Size; !FitsAt(size, room) && size > smallest;) size = std::max(size * kShrinkStep, smallest);
+    for (float size = style.Size; !FitsAt(size, room) && size > smallest;)
+        size = std::max(size * kShrinkStep, smallest);
 }
 
 Vec2 TextBlock::Size() const {

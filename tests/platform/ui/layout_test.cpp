@@ -21,7 +21,8 @@ TEST_F(LayoutTest, RectanglesAreRightBeforeAnyFrameEvenWhenInactive) {
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
         OpenScene(OnCanvas(fmt::format(R"({{"name": "Popup", "active": false, "children": [
-            {{"name": "Box", "components": {{"RectTransform": {}}}}}]}})", json)));
+            {{"name": "Box", "components": {{"RectTransform": {}}}}}]}})",
+                                       json)));
         EXPECT_THAT(OnScreen("UI/Popup/Box"), Spans(expected.Min, expected.Max));
     }
 }

@@ -29,14 +29,27 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
 }
 
 TEST_F(TextTest, RightToLeftRunsAreTurnedAndNumbersAreNot) {
-    EXPECT_THAT(Lines("Buy قهوة ساخنة now"), ElementsAre("Buy " "ساخنة" " " "قهوة" " now"));
-    EXPECT_THAT(Lines("السعر" " 12.5 " "دينار" "!"), ElementsAre("!" "دينار" " 12.5 " "السعر"));
+    EXPECT_THAT(Lines("Buy قهوة ساخنة now"), ElementsAre("Buy "
+                                                         "ساخنة"
+                                                         " "
+                                                         "قهوة"
+                                                         " now"));
+    EXPECT_THAT(Lines("السعر"
+                      " 12.5 "
+                      "دينار"
+                      "!"),
+                ElementsAre("!"
+                            "دينار"
+                            " 12.5 "
+                            "السعر"));
 }
 
 TEST_F(TextTest, OnlyWellFormedTagsAreTakenOutAndBadBytesAreReplaced) {
     EXPECT_THAT(Lines("<color=#FF0000>a<color=ff8855>b</color></color>"), ElementsAre("ab"));
     EXPECT_THAT(Lines("1 < 2 <color=#xyz></color>"), ElementsAre("1 < 2 <color=#xyz></color>"));
-    EXPECT_THAT(Lines("a\xFF" "b\xE2\x82"), ElementsAre("a\uFFFDb\uFFFD\uFFFD"));
+    EXPECT_THAT(Lines("a\xFF"
+                      "b\xE2\x82"),
+                ElementsAre("a\uFFFDb\uFFFD\uFFFD"));
 }
 
 TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
@@ -62,7 +75,8 @@ TEST_F(TextTest, TheGlyphCacheLetsGoOfTextures) {
     std::vector<std::weak_ptr<Texture>> pages;
     for (char32_t letter = 'A'; letter <= 'Z'; ++letter) {
         for (int size = 300; size < 305; ++size)
-            pages.push_back(UI::Typeface::Current().GlyphOf({{static_cast<char>(letter)}, letter}, size, 0).Region.Texture);
+            pages.push_back(
+                UI::Typeface::Current().GlyphOf({{static_cast<char>(letter)}, letter}, size, 0).Region.Texture);
     }
     EXPECT_FALSE(pages.front().expired());
     EXPECT_TRUE(std::ranges::any_of(pages, &std::weak_ptr<Texture>::expired));
@@ -73,7 +87,7 @@ TEST_F(TextTest, ADamagedFontIsNamedOnceAndPassedOver) {
     const std::string good = settings.AsObject().begin()->second.AsArray()[0].Dump();
     WriteContent("broken.ttf", "not a font");
     WriteContent("settings/fonts.json",
-                 fmt::format(R"({{"Fonts": [{{"File": "{}"}}, {}]}})", (Content.Location() / "broken.ttf").string(), good));
+                 fmt::format(R"({{"Fonts": [{{"File": "{}"}}, {}]}})", (Content / "broken.ttf").string(), good));
     Relaunch();
 
     EXPECT_THAT(Lines("ab cd", 15), ElementsAre("ab", "cd"));
