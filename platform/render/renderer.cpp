@@ -7,6 +7,7 @@
 #include "platform/render/gl/mesh_painter.h"
 #include "platform/render/gl/offscreen_context.h"
 #include "platform/render/gl/render_target.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/shorthands.h"
 
@@ -55,6 +56,7 @@ Ref<Renderer> Renderer::Current() {
 Renderer::Renderer(bool hasWindow, Schedule schedule)
     : parts(std::make_unique<Parts>(hasWindow)), hasWindow(hasWindow), schedule(schedule) {
     DrawEvents::Current().World.Subscribe(*this, &SpriteRenderer::HandInAll);
+    DrawEvents::Current().World.Subscribe(*this, &ParticleRenderer::HandInAll);
     Engine::Current().On(Phase::Draw).Subscribe(*this, [this] {
         if (this->schedule == Schedule::EveryFrame) DrawFrame();
     });
