@@ -40,7 +40,8 @@ SystemLanguage Language() {
 }
 
 SystemLanguage LanguageOf(std::string_view code, std::string_view country) {
-    if (code == "zh") return country == "TW" || country == "HK" || country == "MO" ? ChineseTraditional : ChineseSimplified;
+    if (code == "zh")
+        return country == "TW" || country == "HK" || country == "MO" ? ChineseTraditional : ChineseSimplified;
     for (const auto& [knownCode, language] : kLanguages) {
         if (knownCode == code) return language;
     }

@@ -51,19 +51,13 @@ void EventPump::Handle(const SDL_Event& event) {
             return SetMinimised(SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) &
                                 (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return HandleKey(event);
-        case SDL_TEXTINPUT:
-            return input.TypeText(event.text.text);
+        case SDL_KEYUP: return HandleKey(event);
+        case SDL_TEXTINPUT: return input.TypeText(event.text.text);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return HandleButton(event);
-        case SDL_MOUSEMOTION:
-            return input.MoveTouch(window.ToScreenPoint({event.motion.x, event.motion.y}));
-        case SDL_MOUSEWHEEL:
-            return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
-        default:
-            return;
+        case SDL_MOUSEBUTTONUP: return HandleButton(event);
+        case SDL_MOUSEMOTION: return input.MoveTouch(window.ToScreenPoint({event.motion.x, event.motion.y}));
+        case SDL_MOUSEWHEEL: return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
+        default: return;
     }
 }
 

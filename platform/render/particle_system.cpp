@@ -65,7 +65,8 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
     const std::size_t last = ColorOverLife.size() - 1;
     const float place = Clamp01(particle.Age()) * static_cast<float>(last);
     const auto before = static_cast<std::size_t>(place);
-    return particle.StartColor * Lerp(ColorOverLife[before], ColorOverLife[std::min(before + 1, last)], glm::fract(place));
+    return particle.StartColor *
+           Lerp(ColorOverLife[before], ColorOverLife[std::min(before + 1, last)], glm::fract(place));
 }
 
 Mat4 ParticleSystem::SimulationMatrix() const {

@@ -19,7 +19,8 @@ TEST(LaunchTest, TheLastOverlayChoosesTheFirstScene) {
     first.Write("settings/scenes.json", R"({"Scenes": ["Missing"]})");
     second.Write("settings/scenes.json", R"({"Scenes": ["Porch"]})");
     first.Write("scenes/Porch.json", R"({"objects": []})");
-    const Engine engine(LaunchOptions{.DataFolder = data.Path(), .Overlays = {first.Path(), second.Path()}}.ForEngine());
+    const Engine engine(
+        LaunchOptions{.DataFolder = data.Path(), .Overlays = {first.Path(), second.Path()}}.ForEngine());
     OpenFirstScene();
     EXPECT_EQ(CurrentScene().Name(), "Porch");
     EXPECT_THROW((LaunchOptions{.DataFolder = data.Path(), .Overlays = {data / "nowhere"}}.ForEngine()), Error);
