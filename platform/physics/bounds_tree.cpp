@@ -8,7 +8,7 @@ namespace Platform {
 namespace {
 
 /// Metres of room given to a box that has moved, so that a walker is not filed anew at every step.
-constexpr float kRoomToMove = 0.25f;
+constexpr float kRoomToMove = 0.5f;
 /// Branches of at most this many leaves are built in the slow, thorough way.
 constexpr int kSmallBranch = 8;
 
@@ -38,15 +38,14 @@ BoundsTree::BoundsTree() : nodes(std::make_unique<Nodes>()) {
 
 BoundsTree::~BoundsTree() = default;
 
-void BoundsTree::Place(int id, const Bounds& bounds) {
+bool BoundsTree::Place(int id, const Bounds& bounds) {
     if (id >= std::ssize(nodes->Leaves)) nodes->Leaves.resize(id + 1);
     btDbvtVolume volume = VolumeOf(bounds);
-    if (btDbvtNode*& leaf = nodes->Leaves[id]) {
-        nodes->Tree.update(leaf, volume, kRoomToMove);
-    } else {
-        leaf = nodes->Tree.insert(volume, nullptr);
-        leaf->dataAsInt = id;
-    }
+    btDbvtNode*& leaf = nodes->Leaves[id];
+    if (leaf) return nodes->Tree.update(leaf, volume, kRoomToMove);
+    leaf = nodes->Tree.insert(volume, nullptr);
+    leaf->dataAsInt = id;
+    return true;
 }
 
 void BoundsTree::Remove(int id) {
@@ -64,6 +63,11 @@ const std::vector<int>& BoundsTree::Near(const Bounds& bounds) {
     Collector collector(found);
     nodes->Tree.collideTVNoStackAlloc(nodes->Tree.m_root, VolumeOf(bounds), nodes->Stack, collector);
     return found;
+}
+
+const std::vector<int>& BoundsTree::NeighboursOf(int id) {
+    const btDbvtVolume& room = nodes->Leaves[id]->volume;
+    return Near({FromBullet(room.Mins()), FromBullet(room.Maxs())});
 }
 
 }  // namespace Platform

@@ -15,6 +15,7 @@ bool IsDynamic(const Ref<RigidBody>& body) {
 
 PhysicsWorld::PhysicsWorld() {
     nearShapes.reserve(64);
+    neighbours.reserve(2048);
     Engine::Current().On(Phase::FixedStep).Subscribe(this, &PhysicsWorld::Step);
     // An exit hook is handed the other collider, so it cannot wait until that is gone.
     CurrentScene().Removing.Subscribe(this, [this] { contacts.ReportStopped(); });
@@ -53,9 +54,8 @@ const std::vector<Shape>& PhysicsWorld::SolidsNear(const Bounds& bounds, const S
 void PhysicsWorld::Step() {
     Refresh();
     Simulate();
-    for (const Proxy& proxy : proxies) {
-        if (proxy.Source && proxy.IsMover) FindContacts(proxy);
-    }
+    PairNeighbours();
+    for (const auto& [older, younger] : neighbours) NoteContact(proxies[older], proxies[younger]);
     contacts.Report();
 }
 
@@ -76,23 +76,29 @@ void PhysicsWorld::Refresh(Proxy& proxy, int place) {
     if (changed(proxy.StructureVersion, collider.Object().StructureVersion()) || isStale || hasNewBody) {
         proxy.Body = collider.GetComponentInParent<RigidBody>();
     }
-    isStale |= changed(proxy.IsMover, collider.MovesItself() || (proxy.Body && proxy.Body->IsRunning()));
-    isStale |= changed(proxy.IsTrigger, collider.IsTrigger);
+    bool hasNewRole = changed(proxy.IsMover, collider.MovesItself() || (proxy.Body && proxy.Body->IsRunning()));
+    hasNewRole |= changed(proxy.IsTrigger, collider.IsTrigger);
+    proxy.NeedsPairing |= hasNewRole;
     isStale |= changed(proxy.PoseVersion, collider.GetTransform().Version());
     isStale |= changed(proxy.Local, collider.Form(Vec3(1)).MovedBy(collider.Center));
-    if (!isStale) return;
+    if (!isStale && !hasNewRole) return;
 
     proxy.World = collider.WorldShape();
     proxy.Extents = proxy.World.Extents();
     File(proxy, place);
 }
 
-void PhysicsWorld::File(const Proxy& proxy, int place) {
-    const auto fileIn = [&](BoundsTree& tree, bool belongs) {
-        belongs ? tree.Place(place, proxy.Extents) : tree.Remove(place);
-    };
-    fileIn(solids, !proxy.IsTrigger);
-    fileIn(sensed, proxy.IsTrigger || proxy.IsMover);
+void PhysicsWorld::File(Proxy& proxy, int place) {
+    if (proxy.IsTrigger) {
+        solids.Remove(place);
+    } else {
+        solids.Place(place, proxy.Extents);
+    }
+    if (proxy.IsSensed()) {
+        proxy.NeedsPairing |= sensed.Place(place, proxy.Extents);
+    } else {
+        sensed.Remove(place);
+    }
 }
 
 void PhysicsWorld::Simulate() {
@@ -109,19 +115,33 @@ void PhysicsWorld::Simulate() {
     Refresh();
 }
 
-void PhysicsWorld::FindContacts(const Proxy& mover) {
-    for (const int place : sensed.Near(mover.Extents)) {
-        const Proxy& other = proxies[place];
-        if (other.IsMover && other.Serial <= mover.Serial) continue;  // That pair is the other's to find.
-        if (!(mover.IsTrigger || other.IsTrigger) || !mover.Extents.Overlaps(other.Extents)) continue;
-        const bool areOneThing =
-            &mover.Source->Object() == &other.Source->Object() || (mover.Body && mover.Body == other.Body);
-        if (areOneThing || Separate(mover.World, other.World).Gap > 0) continue;
+void PhysicsWorld::PairNeighbours() {
+    const auto isOutdated = [&](int place) { return !proxies[place].Source || proxies[place].NeedsPairing; };
+    std::erase_if(neighbours, [&](const auto& pair) { return isOutdated(pair.first) || isOutdated(pair.second); });
 
-        const Proxy& older = mover.Serial < other.Serial ? mover : other;
-        const Proxy& younger = mover.Serial < other.Serial ? other : mover;
-        contacts.Add({std::uint64_t{older.Serial} << 32 | younger.Serial, older.Source, younger.Source});
+    for (int place = 0; place < std::ssize(proxies); ++place) {
+        Proxy& proxy = proxies[place];
+        if (!proxy.Source || !proxy.NeedsPairing) continue;
+        if (proxy.IsSensed()) Pair(place);
+        proxy.NeedsPairing = false;
     }
+}
+
+void PhysicsWorld::Pair(int place) {
+    const Proxy& proxy = proxies[place];
+    for (const int otherPlace : sensed.NeighboursOf(place)) {
+        const Proxy& other = proxies[otherPlace];
+        if (other.NeedsPairing) continue;  // It is the same one, or its turn is still to come.
+        if (!(proxy.IsMover || other.IsMover) || !(proxy.IsTrigger || other.IsTrigger)) continue;
+        neighbours.push_back(proxy.Serial < other.Serial ? std::pair(place, otherPlace) : std::pair(otherPlace, place));
+    }
+}
+
+void PhysicsWorld::NoteContact(const Proxy& older, const Proxy& younger) {
+    if (!older.Extents.Overlaps(younger.Extents)) return;
+    const bool areOneThing = &older.Source->Object() == &younger.Source->Object() || (older.Body && older.Body == younger.Body);
+    if (areOneThing || Separate(older.World, younger.World).Gap > 0) return;
+    contacts.Add({std::uint64_t{older.Serial} << 32 | younger.Serial, older.Source, younger.Source});
 }
 
 }  // namespace Platform

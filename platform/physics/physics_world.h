@@ -41,23 +41,29 @@ private:
         bool IsNew = true;
         bool IsTrigger = false;
         bool IsMover = false;  ///< A controller, or part of a running body.
+        bool NeedsPairing = true;  ///< It may have other neighbours than at the last step.
         Shape Local;           ///< Unscaled; it shows when the collider's fields were changed.
         Shape World;
         Bounds Extents;
+
+        bool IsSensed() const { return IsTrigger || IsMover; }
     };
 
     void Step();
     void Refresh();
     void Refresh(Proxy& proxy, int place);
-    void File(const Proxy& proxy, int place);
+    void File(Proxy& proxy, int place);
     void Simulate();
-    void FindContacts(const Proxy& mover);
+    void PairNeighbours();
+    void Pair(int place);
+    void NoteContact(const Proxy& older, const Proxy& younger);
 
     std::vector<Proxy> proxies;
     std::vector<int> freePlaces;
     std::vector<Ref<RigidBody>> bodies;
     BoundsTree solids;
     BoundsTree sensed;  ///< Triggers and movers.
+    std::vector<std::pair<int, int>> neighbours;  ///< The places of sensed colliders that may meet, the older first.
     TriggerContacts contacts;
     std::unique_ptr<Dynamics> dynamics;  ///< Exists only while some body is not kinematic.
     std::vector<Shape> nearShapes;

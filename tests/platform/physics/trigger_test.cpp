@@ -72,6 +72,33 @@ TEST_F(TriggerTest, AZoneThatIsMovedSwitchedOrResizedFindsABodyThatStandsStill) 
     EXPECT_THAT(SeenBy("Guest"), ElementsAre("+Zone"));
 }
 
+TEST_F(TriggerTest, AmongManyWanderersEveryZoneAlwaysKnowsWhoIsInside) {
+    std::vector<Ref<SceneObject>> guests, zones;
+    for (int i = 0; i < 20; ++i) {
+        guests.push_back(CurrentScene().Clone(Object("Guest"), {}, Placement{{i % 5, 50, i / 5}}));
+        zones.push_back(CurrentScene().Clone(Object("Zone"), {}, Placement{{i % 5 * 2, 50, i / 5 * 2}}));
+    }
+    const auto wander = [](SceneObject& object) {
+        const Vec3 stride{Random::Range(-0.3f, 0.3f), 0, Random::Range(-0.3f, 0.3f)};
+        object.GetTransform().SetPosition(object.Position() + stride);
+    };
+    for (int round = 0; round < 200; ++round) {
+        for (const Ref<SceneObject>& guest : guests) wander(*guest);
+        wander(*Random::Pick(zones));
+        Random::Pick(guests)->SetActive(round % 3 != 0);
+        Step(2);
+        for (const Ref<SceneObject>& zone : zones) {
+            const auto isInside = [&](const Ref<SceneObject>& guest) {
+                const Shape volume = zone->GetComponent<Collider>()->WorldShape();
+                return guest->IsActive() && Separate(volume, guest->GetComponent<Collider>()->WorldShape()).Gap <= 0;
+            };
+            const std::vector<std::string>& seen = zone->GetComponent<Witness>()->Seen;
+            ASSERT_EQ(std::ranges::count(seen, "+Guest") - std::ranges::count(seen, "-Guest"),
+                      std::ranges::count_if(guests, isInside));
+        }
+    }
+}
+
 TEST_F(TriggerTest, AWarpInsideAZoneIsNoExit) {
     Put("Player", {1, 0, 0});
     Step(2);
