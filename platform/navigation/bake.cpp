@@ -119,13 +119,11 @@ private:
     HeightMap Heights() const {
         // Recast rounds a floor up to the top of its cell, and floors lie in the middle.
         const Vec3 origin{floors->bmin[0], floors->bmin[1] - kCellHeight / 2, floors->bmin[2]};
-        HeightMap map{origin, settings.CellSize, {floors->width, floors->height}};
-        map.Levels.resize(std::size_t(floors->width) * floors->height, HeightMap::kNoFloor);
-        for (std::size_t i = 0; i < map.Levels.size(); ++i) {
-            const rcCompactCell& cell = floors->cells[i];
-            if (cell.count > 0) map.Levels[i] = floors->spans[cell.index + cell.count - 1].y;
-        }
-        return map;
+        const auto levelOf = [&](Int2 cell) {
+            const rcCompactCell& column = floors->cells[cell.y * floors->width + cell.x];
+            return column.count > 0 ? floors->spans[column.index + column.count - 1].y : HeightMap::kNoFloor;
+        };
+        return {origin, settings.CellSize, {floors->width, floors->height}, levelOf};
     }
 
     std::vector<unsigned char> Pack() const {
