@@ -20,7 +20,7 @@ constexpr int kRoutines = 100;
 constexpr int kTweens = 50;
 
 constexpr int kWarmUpFrames = 1200;
-constexpr int kMeasuredFrames = 6000;
+constexpr int kMeasuredFrames = 2000;
 
 Vec3 RandomSpot(const Vec3& cafe) {
     return cafe + Vec3(Random::Range(-kSide, kSide), 0, Random::Range(-kSide, kSide)) / 2.f;
@@ -138,7 +138,20 @@ void EngineFrame(benchmark::State& state) {
     engine.MeasureFrames(state, kWarmUpFrames);
 }
 
-BENCHMARK(EngineFrame)->ArgName("cafes")->Arg(1)->Arg(10)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+/// Other programs can only slow a run down, so the quickest is the truest.
+double Least(const std::vector<double>& values) {
+    return std::ranges::min(values);
+}
+
+BENCHMARK(EngineFrame)
+    ->ArgName("cafes")
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", &Least)
+    ->DisplayAggregatesOnly()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Benchmarks

@@ -139,7 +139,8 @@ void PhysicsWorld::Pair(int place) {
 
 void PhysicsWorld::NoteContact(const Proxy& older, const Proxy& younger) {
     if (!older.Extents.Overlaps(younger.Extents)) return;
-    const bool areOneThing = &older.Source->Object() == &younger.Source->Object() || (older.Body && older.Body == younger.Body);
+    const bool areOneThing =
+        &older.Source->Object() == &younger.Source->Object() || (older.Body && older.Body == younger.Body);
     if (areOneThing || Separate(older.World, younger.World).Gap > 0) return;
     contacts.Add({std::uint64_t{older.Serial} << 32 | younger.Serial, older.Source, younger.Source});
 }

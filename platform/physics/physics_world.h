@@ -40,9 +40,9 @@ private:
         std::uint32_t StructureVersion = 0;
         bool IsNew = true;
         bool IsTrigger = false;
-        bool IsMover = false;  ///< A controller, or part of a running body.
+        bool IsMover = false;      ///< A controller, or part of a running body.
         bool NeedsPairing = true;  ///< It may have other neighbours than at the last step.
-        Shape Local;           ///< Unscaled; it shows when the collider's fields were changed.
+        Shape Local;               ///< Unscaled; it shows when the collider's fields were changed.
         Shape World;
         Bounds Extents;
 
@@ -62,7 +62,7 @@ private:
     std::vector<int> freePlaces;
     std::vector<Ref<RigidBody>> bodies;
     BoundsTree solids;
-    BoundsTree sensed;  ///< Triggers and movers.
+    BoundsTree sensed;                            ///< Triggers and movers.
     std::vector<std::pair<int, int>> neighbours;  ///< The places of sensed colliders that may meet, the older first.
     TriggerContacts contacts;
     std::unique_ptr<Dynamics> dynamics;  ///< Exists only while some body is not kinematic.

@@ -91,6 +91,8 @@ TEST_F(AudioTest, DamagedContentGivesAnErrorThatNamesTheFile) {
 }
 
 TEST_F(AudioTest, WithoutADeviceASourcePlaysForItsClipsLength) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    EXPECT_FALSE(OpenAudioDevice());
     Time::SetScale(0);
     Radio().Play();
     EXPECT_NEAR(SecondsUntilItEnds(), 1, 0.04);
