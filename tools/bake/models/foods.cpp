@@ -150,8 +150,11 @@ FoodLine Cookie() {
     const Shape dough{Lathe({{0.1f, 0, kPlum}, {0.17f, 0.09f}, {0.18f, 0.16f, kWhite}, {0.14f, 0.16f}}),
                       Dome(0.145f, kLatte).Scaled(1, 0.8f, 1).Up(0.15f),
                       chip.Turned(35, 0, 0).At(0, 0.15f, 0.02f).Ring(4)};
-    return {
-        "cookie", kPlum, dough, {Shape{Biscuit(kCrust, 0.1f), chip, chip.At(0, 0, 0.095f).Ring(5)}, sandwich, star}};
+    return {"cookie",
+            kPlum,
+            dough,
+            {Shape{Biscuit(kCrust, 0.1f), chip, chip.At(0, 0, 0.095f).Ring(5)}, sandwich, star},
+            45};
 }
 
 FoodLine Bagel() {
@@ -165,7 +168,8 @@ FoodLine Bagel() {
             flour,
             {Shape{BagelHalf(0.13f, kCrust), Seeds(0.13f, kCream)},
              Shape{base, cheese, BagelHalf(0.075f, kWood).Scaled(0.93f, 1, 0.93f).Up(0.08f), Seeds(0.155f, kEspresso)},
-             Shape{base, salmon, BagelHalf(0.075f, kCrust).Scaled(0.9f, 1, 0.9f).Up(0.085f), Seeds(0.16f, kCream)}}};
+             Shape{base, salmon, BagelHalf(0.075f, kCrust).Scaled(0.9f, 1, 0.9f).Up(0.085f), Seeds(0.16f, kCream)}},
+            40};
 }
 
 FoodLine Smoothie() {

@@ -10,6 +10,7 @@ struct FoodLine {
     Color Paint;  ///< Of its stations, so that a player sees which belong together.
     Shape Ingredient;
     std::array<Shape, 3> Tiers;
+    float IconPitch = 24;  ///< Degrees; flat foods are best seen from above.
 };
 
 FoodLine HotCoffee();
