@@ -22,7 +22,8 @@ public:
 };
 
 /// The top of a tree of interface objects, which are drawn in hierarchy order.
-/// A canvas inside another is an ordinary rectangle with a sort order of its own.
+/// A canvas inside another is an ordinary rectangle with a sort order of its own, and no group or mask above it
+/// fades or cuts it.
 class Canvas final : public Element {
 public:
     CanvasMode Mode = CanvasMode::Overlay;

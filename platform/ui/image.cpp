@@ -69,12 +69,18 @@ void Image::AddSlices(QuadMesh& mesh, const Rect& rect, const TextureRegion& reg
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-6f));
     const float scale = std::min({borderScale, room.x, room.y});
     const std::array<Vec2, 4> lines{rect.Min, rect.Min + low * scale, rect.Max - high * scale, rect.Max};
-    const std::array<Vec2, 4> cuts{Vec2(0), low / pixels, 1.f - high / pixels, Vec2(1)};
+    std::array<Rect, 3> sources{{{Vec2(0), low / pixels}, {low / pixels, 1.f - high / pixels}, {1.f - high / pixels, Vec2(1)}}};
+    // A middle with too little room is cropped: squeezed, it would be drawn from a blurred mipmap.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] + high[axis] <= 0 || scale <= 0) continue;
+        const float span = (lines[2][axis] - lines[1][axis]) / scale / pixels[axis];
+        sources[1].Max[axis] = std::min(sources[1].Max[axis], sources[1].Min[axis] + span);
+    }
 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect slice{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
-            const Rect source{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+            const Rect source{{sources[x].Min.x, sources[y].Min.y}, {sources[x].Max.x, sources[y].Max.y}};
             const Rect shown = Intersection(slice, Uncovered(rect));
             if (shown.Size().x <= 0 || shown.Size().y <= 0) continue;
             const auto inSource = [&](Vec2 point) { return PointIn(source, (point - slice.Min) / slice.Size()); };

@@ -1,6 +1,7 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/scene/shorthands.h"
+#include "platform/ui/fonts/scripts.h"
 
 namespace Platform::UI {
 namespace {
@@ -13,10 +14,6 @@ constexpr double kBlinkSeconds = 1;
 struct Focus {
     Ref<InputField> Field;
 };
-
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
 
 }  // namespace
 

@@ -16,11 +16,19 @@ const RegisterComponent<RectTransform> kRectTransform;
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     if (const Ref<RectTransform> found = object.GetComponent<RectTransform>()) return *found;
-    return *object.AddComponent<RectTransform>([](RectTransform& added) { added.anchoring = Anchoring::Fill(); });
+    return *object.AddComponent<RectTransform>([](RectTransform& added) {
+        added.anchoring = Anchoring::Fill();
+        added.wasGiven = true;
+    });
 }
 
 void RectTransform::Describe(Fields& fields) {
     fields("Anchor", anchoring)("Pivot", pivot)("Margin", margin)("Position", position)("Size", extraSize);
+}
+
+void RectTransform::OnEnable() {
+    // Rectangles are given out in the middle of laying out, which must not start over from there.
+    if (!wasGiven) Resolve();
 }
 
 void RectTransform::SetAnchors(const Rect& area) {
@@ -146,8 +154,8 @@ void RectTransform::Refresh() {
 void RectTransform::Place() {
     const Rect before = rect;
     Transform& own = GetTransform();
-    if (!parent && companions.Canvas && companions.Canvas->Mode == CanvasMode::Overlay) {
-        rect = companions.Canvas->CoverScreen();
+    if (Canvas* canvas = companions.Canvas.Get(); canvas && canvas->Mode == CanvasMode::Overlay && canvas->IsRoot()) {
+        rect = canvas->CoverScreen();
     } else {
         const Rect box = AnchorBox();
         const Vec2 size = box.Size() + extraSize;
@@ -179,14 +187,9 @@ void RectTransform::Survey() {
     SceneObject& owner = Object();
     if (surveyedVersion == owner.StructureVersion()) return;
 
-    // Giving a child its rectangle comes back here, so the list is filled only when all have one.
-    const auto counts = [](const Ref<SceneObject>& child) { return child->IsActive() && !child->IsDestroyed(); };
-    for (const Ref<SceneObject>& child : owner.Children()) {
-        if (counts(child)) Of(*child);
-    }
     children.clear();
     for (const Ref<SceneObject>& child : owner.Children()) {
-        if (counts(child)) children.emplace_back(Of(*child));
+        if (child->IsActive() && !child->IsDestroyed()) children.emplace_back(Of(*child));
     }
     surveyedVersion = owner.StructureVersion();
     needsLayout = needsSettling = true;

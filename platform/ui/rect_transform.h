@@ -43,7 +43,7 @@ public:
     static RectTransform& Of(SceneObject& object);
 
     void Describe(Fields& fields) override;
-    void OnEnable() override { Resolve(); }
+    void OnEnable() override;
 
     /// The part of the parent that it holds on to, as fractions.
     Rect Anchors() const { return anchoring.Area; }
@@ -111,6 +111,7 @@ private:
     Companions companions;
     Ref<Component> newestComponent;  ///< While this stays the same, no companion was added.
     std::uint32_t surveyedVersion = 0;
+    bool wasGiven = false;      ///< By `Of`.
     bool needsLayout = true;    ///< Its fitter and its layout have to run.
     bool needsSettling = true;  ///< Something in or below it has to be placed.
 };

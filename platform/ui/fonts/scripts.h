@@ -5,6 +5,11 @@ namespace Platform::UI {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+/// Of UTF-8.
+constexpr bool StartsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
 constexpr bool IsArabic(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
            (c >= 0xFE70 && c <= 0xFEFC);

@@ -12,6 +12,10 @@ constexpr int kPixelBudget = 2'000'000;
 constexpr float kCellMargin = 12;
 constexpr float kOutlineStepsPerPixel = 4;
 
+float LetterCount(const Cluster& cluster) {
+    return static_cast<float>(std::ranges::count_if(cluster.Text, StartsCharacter));
+}
+
 int PixelsOf(const Glyph& glyph) {
     const Vec2 cell = glyph.Box.Size() + kCellMargin;
     return RoundToInt(cell.x * cell.y);
@@ -30,7 +34,7 @@ float Typeface::Advance(const Cluster& cluster) {
     if (advances.size() >= kMostAdvances) advances.clear();
     Cluster shown = cluster;
     const Member* font = FontFor(shown);
-    return advances[cluster] = font ? font->Opened->Advance(shown) : 0;
+    return advances[cluster] = font ? font->Opened->Advance(shown) + font->Setting.Thicken * LetterCount(shown) : 0;
 }
 
 float Typeface::Kerning(const Cluster& left, const Cluster& right) {

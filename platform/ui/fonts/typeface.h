@@ -31,7 +31,7 @@ private:
     /// One line of the settings.
     struct Source {
         std::string File;
-        float Thicken = 0;  ///< Ems added around every stroke, for a font that is not bold enough.
+        float Thicken = 0;  ///< Ems added around every stroke and between letters, for a font that is not bold enough.
 
         void Describe(Fields& fields) { fields("File", File)("Thicken", Thicken); }
     };

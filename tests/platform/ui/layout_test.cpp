@@ -81,7 +81,7 @@ TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndAGridFillsRowByRow) {
     OpenScene(OnCanvas(R"(
         {"name": "Row", "components": {"RectTransform": {"Anchor": "BottomLeft", "Size": [400, 100]},
                                        "HorizontalLayout": {"Spacing": 10, "Align": "Top"}}, "children": [
-            {"name": "Fixed", "components": {"RectTransform": {"Size": 80}}},
+            {"name": "Fixed", "components": {"RectTransform": {"Size": 80}}, "children": [{"name": "Bare"}]},
             {"name": "One", "components": {"RectTransform": {"Size": 20}, "LayoutItem": {"Flex": 1}}},
             {"name": "Two", "components": {"RectTransform": {"Size": 20}, "LayoutItem": {"Flex": 2}}}]},
         {"name": "Grid", "components": {"GridLayout": {"Columns": 2, "CellSize": 50, "Spacing": 4, "Align": "TopLeft"}},

@@ -83,15 +83,16 @@ TEST_F(TextTest, TheGlyphCacheLetsGoOfTextures) {
 }
 
 TEST_F(TextTest, ADamagedFontIsNamedOnceAndPassedOver) {
-    Json settings = Json::Parse(LoadAsset<TextAsset>("settings/fonts")->Text);
-    const std::string good = settings.AsObject().begin()->second.AsArray()[0].Dump();
-    WriteContent("broken.ttf", "not a font");
-    WriteContent("settings/fonts.json",
-                 fmt::format(R"({{"Fonts": [{{"File": "{}"}}, {}]}})", (Content / "broken.ttf").string(), good));
-    Relaunch();
-
-    EXPECT_THAT(Lines("ab cd", 15), ElementsAre("ab", "cd"));
-    EXPECT_THAT(Errors.Take(), ElementsAre(testing::HasSubstr("broken.ttf")));
+    const std::string good = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    const std::string whole = Files::Read(good).value();
+    WriteContent("settings/fonts.json", fmt::format(R"({{"Fonts": [{{"File": "{}"}}, {{"File": "{}"}}]}})",
+                                                    (Content / "broken.ttf").string(), good));
+    for (const std::string& damaged : {std::string("not a font"), whole.substr(0, whole.size() / 2)}) {
+        WriteContent("broken.ttf", damaged);
+        Relaunch();
+        EXPECT_THAT(Lines("ab cd", 15), ElementsAre("ab", "cd"));
+        EXPECT_THAT(Errors.Take(), ElementsAre(testing::HasSubstr("broken.ttf")));
+    }
 }
 
 }  // namespace
