@@ -69,7 +69,8 @@ void Image::AddSlices(QuadMesh& mesh, const Rect& rect, const TextureRegion& reg
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-6f));
     const float scale = std::min({borderScale, room.x, room.y});
     const std::array<Vec2, 4> lines{rect.Min, rect.Min + low * scale, rect.Max - high * scale, rect.Max};
-    std::array<Rect, 3> sources{{{Vec2(0), low / pixels}, {low / pixels, 1.f - high / pixels}, {1.f - high / pixels, Vec2(1)}}};
+    std::array<Rect, 3> sources{
+        {{Vec2(0), low / pixels}, {low / pixels, 1.f - high / pixels}, {1.f - high / pixels, Vec2(1)}}};
     // A middle with too little room is cropped: squeezed, it would be drawn from a blurred mipmap.
     for (int axis = 0; axis < 2; ++axis) {
         if (low[axis] + high[axis] <= 0 || scale <= 0) continue;

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(InterfaceDrawingTest, SortOrderComesBeforeTheHierarchyAndGroupsFade) {
-    Show(R"({"name": "Top", "components": {"RectTransform": {"Size": 50}, "Canvas": {"SortOrder": 1}, "Image": {"Color": "#FF0000"}}},
+    Show(
+        R"({"name": "Top", "components": {"RectTransform": {"Size": 50}, "Canvas": {"SortOrder": 1}, "Image": {"Color": "#FF0000"}}},
         {"components": {"CanvasGroup": {"Alpha": 0.5}}, "children": [
             {"components": {"RectTransform": {"Size": 200}, "Image": {"Color": "#00FF00"}}}]})");
     EXPECT_THAT(OffMiddle(0, 0), HasColor(kRed));
