@@ -42,7 +42,10 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 const std::vector<Shape>& PhysicsWorld::SolidsNear(const Bounds& bounds, const SceneObject& except) {
-    Refresh();
+    // Only solids matter here. A trigger that has turned solid blocks from the next step on.
+    for (int place = 0; place < std::ssize(proxies); ++place) {
+        if (proxies[place].Source && !proxies[place].IsTrigger) Refresh(proxies[place], place);
+    }
     nearShapes.clear();
     for (const int place : solids.Near(bounds)) {
         const Proxy& proxy = proxies[place];
