@@ -1,5 +1,7 @@
 #include "platform/physics/bounds_tree.h"
 
+#include <utility>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/physics/bullet_maths.h"
