@@ -17,15 +17,17 @@ std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8pro
 
 }  // namespace
 
+char32_t Unicode::TakeCharacter(std::string_view& text) {
+    utf8proc_int32_t character = 0;
+    const utf8proc_ssize_t length =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+    text.remove_prefix(length > 0 ? length : 1);
+    return length > 0 ? character : kReplacement;
+}
+
 std::u32string Unicode::Decode(std::string_view text) {
     std::u32string characters;
-    while (!text.empty()) {
-        utf8proc_int32_t character = 0;
-        const utf8proc_ssize_t length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
-        characters.push_back(length > 0 ? character : kReplacement);
-        text.remove_prefix(length > 0 ? length : 1);
-    }
+    while (!text.empty()) characters.push_back(TakeCharacter(text));
     return characters;
 }
 
@@ -85,6 +87,21 @@ std::string Unicode::ToUpper(std::string_view text) {
 
 std::string Unicode::ToLower(std::string_view text) {
     return MapCharacters(text, utf8proc_tolower);
+}
+
+Unicode::Direction Unicode::DirectionOf(char32_t character) {
+    switch (utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->bidi_class) {
+        case UTF8PROC_BIDI_CLASS_L: return Direction::LeftToRight;
+        case UTF8PROC_BIDI_CLASS_R:
+        case UTF8PROC_BIDI_CLASS_AL: return Direction::RightToLeft;
+        case UTF8PROC_BIDI_CLASS_EN:
+        case UTF8PROC_BIDI_CLASS_AN: return Direction::Number;
+        default: return Direction::Neutral;
+    }
+}
+
+bool Unicode::FormOneLetter(char32_t before, char32_t after) {
+    return !utf8proc_grapheme_break(static_cast<utf8proc_int32_t>(before), static_cast<utf8proc_int32_t>(after));
 }
 
 }  // namespace Platform

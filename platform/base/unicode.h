@@ -8,6 +8,8 @@ namespace Platform::Unicode {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
 
+/// Takes one character off the front of `text`, which is not empty.
+char32_t TakeCharacter(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
@@ -20,5 +22,11 @@ std::string FromUtf16Bytes(std::string_view bytes);
 /// Character by character, and the same in every language.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+/// The direction of reading that a character brings with it.
+enum class Direction { Neutral, LeftToRight, RightToLeft, Number };
+Direction DirectionOf(char32_t character);
+/// Whether a reader takes the two for one letter, as with a letter and its accent.
+bool FormOneLetter(char32_t before, char32_t after);
 
 }  // namespace Platform::Unicode

@@ -3,8 +3,6 @@
 /// What the typesetter has to know about the writing systems.
 namespace Platform::UI {
 
-inline constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 /// Of UTF-8.
 constexpr bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;

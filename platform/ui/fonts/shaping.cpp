@@ -1,7 +1,6 @@
 #include "platform/ui/fonts/shaping.h"
 
-#include <utf8proc.h>
-
+#include "platform/base/unicode.h"
 #include "platform/ui/fonts/scripts.h"
 #include "platform/ui/fonts/typeface.h"
 
@@ -11,32 +10,17 @@ namespace {
 /// A longer cluster is cut, so that no text can ask for a huge glyph.
 constexpr std::size_t kLongestCluster = 64;
 
-enum class Direction { Neutral, LeftToRight, RightToLeft, Number };
-
-Direction DirectionOf(char32_t character) {
-    switch (utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->bidi_class) {
-        case UTF8PROC_BIDI_CLASS_L: return Direction::LeftToRight;
-        case UTF8PROC_BIDI_CLASS_R:
-        case UTF8PROC_BIDI_CLASS_AL: return Direction::RightToLeft;
-        case UTF8PROC_BIDI_CLASS_EN:
-        case UTF8PROC_BIDI_CLASS_AN: return Direction::Number;
-        default: return Direction::Neutral;
-    }
-}
+using Unicode::Direction;
 
 Direction DirectionOf(const Piece& piece) {
-    return DirectionOf(piece.Cluster.First);
+    return Unicode::DirectionOf(piece.Cluster.First);
 }
 
 /// Takes one character off the front of `text`.
 Cluster TakeCharacter(std::string_view& text) {
-    utf8proc_int32_t character = 0;
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    const auto length = utf8proc_iterate(bytes, std::ssize(text), &character);
-    Cluster taken{"\uFFFD", kReplacementCharacter};
-    if (length > 0) taken = {std::string(text.substr(0, length)), static_cast<char32_t>(character)};
-    text.remove_prefix(length > 0 ? length : 1);
-    return character == '\t' ? Cluster{" ", ' '} : taken;
+    const char32_t taken = Unicode::TakeCharacter(text);
+    const char32_t shown = taken == '\t' ? ' ' : taken;
+    return {Unicode::Encode({&shown, 1}), shown};
 }
 
 /// The colour tags that are open at a point of a text.
@@ -69,10 +53,9 @@ private:
 
 /// Whether `next`, which follows the character `last`, has to be drawn together with `cluster`.
 bool Joins(const Cluster& cluster, char32_t last, char32_t next) {
-    const auto isJoining = [](char32_t c) { return IsArabic(c) && DirectionOf(c) == Direction::RightToLeft; };
+    const auto isJoining = [](char32_t c) { return IsArabic(c) && Unicode::DirectionOf(c) == Direction::RightToLeft; };
     if (cluster.Text.size() >= kLongestCluster || cluster.First == '\n') return false;
-    return (isJoining(cluster.First) && isJoining(next)) ||
-           !utf8proc_grapheme_break(static_cast<utf8proc_int32_t>(last), static_cast<utf8proc_int32_t>(next));
+    return (isJoining(cluster.First) && isJoining(next)) || Unicode::FormOneLetter(last, next);
 }
 
 void Split(std::string_view text, Markup markup, std::vector<Piece>& pieces) {

@@ -1,5 +1,6 @@
 #include "platform/ui/fonts/typeface.h"
 
+#include "platform/base/unicode.h"
 #include "platform/ui/fonts/scripts.h"
 
 namespace Platform::UI {
@@ -74,8 +75,8 @@ Typeface::Member* Typeface::FontFor(Cluster& cluster) {
         }
         if (member.Opened && member.Opened->Has(cluster.First)) return &member;
     }
-    if (cluster.First == kReplacementCharacter) return nullptr;
-    cluster = {"\uFFFD", kReplacementCharacter};
+    if (cluster.First == Unicode::kReplacement) return nullptr;
+    cluster = {"\uFFFD", Unicode::kReplacement};
     return FontFor(cluster);
 }
 
