@@ -7,10 +7,10 @@ namespace Platform {
 
 /// The light of a scene. The defaults show an upturned face in the sun at about its authored colour.
 struct Lighting {
-    Color SunColor = Color::Hex(0xFFD08C);
-    float SunIntensity = 0.46f;
-    Color SkyColor = Color::Hex(0xADB5C9);     ///< Ambient light on what faces up.
-    Color GroundColor = Color::Hex(0x968A8C);  ///< Ambient light on what faces down.
+    Color SunColor = Color::Hex(0xFFDE8C);
+    float SunIntensity = 0.4f;
+    Color SkyColor = Color::Hex(0xB8B9D0);     ///< Ambient light on what faces up.
+    Color GroundColor = Color::Hex(0xBCAA9E);  ///< Ambient light on what faces down: the warm glow of the floor.
     float ShadowStrength = 1;                  ///< How much of the sun a shadow takes away; 0 draws none.
     float ShadowDistance = 90;                 ///< Metres from the camera at which shadows end.
     float GroundHeight = 0;                    ///< Shadows are fitted to what the camera sees of this level.
