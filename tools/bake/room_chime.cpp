@@ -1,8 +1,11 @@
 #include "platform/audio/wave.h"
+#include "platform/base/maths.h"
 #include "tools/bake/recipe.h"
 
 namespace Bake {
 namespace {
+
+using namespace Platform;
 
 constexpr int kSampleRate = 44'100;
 constexpr float kSeconds = 0.5f;
@@ -14,7 +17,7 @@ float Bell(float time, float hertz) {
 
 /// Two rising notes, for the room's buttons.
 const Recipe kRoomChime([](const Output& output) {
-    Platform::Wave wave{.SampleRate = kSampleRate, .Channels = 1};
+    Wave wave{.SampleRate = kSampleRate, .Channels = 1};
     for (int i = 0; i < RoundToInt(kSeconds * kSampleRate); ++i) {
         const float time = static_cast<float>(i) / kSampleRate;
         wave.Samples.push_back(0.3f * (Bell(time, 784) + Bell(time - 0.07f, 1175)));

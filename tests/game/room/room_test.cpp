@@ -88,5 +88,12 @@ TEST_F(RoomWindowTest, AKeyWalksThePlayer) {
     EXPECT_LT(QuitAndFindPlayer(SIGINT).x, -0.1f);
 }
 
+TEST_F(RoomWindowTest, MinimisingIsAPauseThatSaves) {
+    Launch();
+    Minimise();
+    EXPECT_TRUE(Eventually([&] { return Preferences(Data / "prefs.db").HasKey("RoomPlayerX"); }));
+    EXPECT_TRUE(Game->IsRunning());
+}
+
 }  // namespace
 }  // namespace Testing
