@@ -1,5 +1,7 @@
 #include "platform/host/window.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "platform/base/error.h"
@@ -17,6 +19,15 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// The connection lasts as long as the process, since graphics drivers do not clean up when they are unloaded.
+void ConnectToDisplay() {
+    // Left to itself, the library would settle for a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("There is no display to open a window on: {}", SDL_GetError());
+}
+
 Int2 PhoneSizeThatFits() {
     const Vec2 phone = Device().ScreenSize;
     SDL_Rect usable{};
@@ -24,7 +35,9 @@ Int2 PhoneSizeThatFits() {
     return phone * std::min(1.0f, static_cast<float>(usable.h) * kTallestShare / phone.y);
 }
 
-SDL_Window* OpenWindow(const std::string& title, Int2 size) {
+SDL_Window* OpenWindow(const std::string& title, std::optional<Int2> wantedSize) {
+    ConnectToDisplay();
+    const Int2 size = wantedSize.value_or(PhoneSizeThatFits());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -37,20 +50,8 @@ SDL_Window* OpenWindow(const std::string& title, Int2 size) {
 
 }  // namespace
 
-Window::Video::Video() {
-    // Left to itself, the library would settle for a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("There is no display to open a window on: {}", SDL_GetError());
-}
-
-Window::Video::~Video() {
-    SDL_Quit();
-}
-
 Window::Window(const std::string& title, std::optional<Int2> size)
-    : window(OpenWindow(title, size.value_or(PhoneSizeThatFits())), SDL_DestroyWindow),
+    : window(OpenWindow(title, size), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) throw Error("A window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);

@@ -26,16 +26,9 @@ public:
     int RefreshRate() const;
 
 private:
-    /// Keeps the connection to the display open.
-    struct Video {
-        Video();
-        ~Video();
-    };
-
     Int2 PixelSize() const;
     float PixelsPerPoint() const;
 
-    Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<bool> verticalSync;  ///< As last applied.

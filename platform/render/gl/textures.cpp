@@ -25,7 +25,7 @@ void Stage(const Image& image, const Texture::Area& area, std::vector<Pixel>& st
     auto staged = staging.begin();
     for (int y = area.Min.y; y < area.Max.y; ++y) {
         for (int x = area.Min.x; x < area.Max.x; ++x) {
-            const Pixel pixel = image.At(x, y);
+            const Pixel& pixel = image.At(x, y);
             *staged++ = pixel.a == 255 ? pixel : Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
         }
     }
