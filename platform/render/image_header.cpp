@@ -42,8 +42,9 @@ glm::vec<N, float> Numbers(std::string_view tag, std::string_view name, glm::vec
         numbers[count++] = number;
         text.remove_prefix(end - text.data());
     }
-    if (count > 1 && count != N) throw DataError("{}: expected {} numbers", name, N);
-    return count == 1 ? glm::vec<N, float>(numbers[0]) : numbers;
+    if (count == 1) return glm::vec<N, float>(numbers[0]);
+    if (count != 0 && count != N) throw DataError("{}: expected {} numbers", name, N);
+    return numbers;
 }
 
 float Number(std::string_view tag, std::string_view name, float fallback) {
