@@ -82,11 +82,11 @@ public:
     /// Lists a method that authored data may name, as a button does. It takes no argument, or one that can be a field.
     template <class Owner, class Class, class Result, class... Argument>
     Fields& Method(std::string_view name, Owner* owner, Result (Class::*method)(Argument...)) {
-        static_assert(sizeof...(Argument) <= 1);
-        methods.emplace_back(name, [=]([[maybe_unused]] const Json& argument) -> std::function<void()> {
-            return std::bind_front(method, owner, FromJson<std::remove_cvref_t<Argument>>(argument)...);
-        });
-        return *this;
+        return AddMethod<Argument...>(name, std::bind_front(method, owner));
+    }
+    template <class Owner, class Class, class Result, class... Argument>
+    Fields& Method(std::string_view name, Owner* owner, Result (Class::*method)(Argument...) const) {
+        return AddMethod<Argument...>(name, std::bind_front(method, owner));
     }
 
     /// Sets the members that `object` names; the others keep their values.
@@ -108,6 +108,15 @@ public:
     }
 
 private:
+    template <class... Argument>
+    Fields& AddMethod(std::string_view name, auto call) {
+        static_assert(sizeof...(Argument) <= 1);
+        methods.emplace_back(name, [call]([[maybe_unused]] const Json& argument) -> std::function<void()> {
+            return std::bind_front(call, FromJson<std::remove_cvref_t<Argument>>(argument)...);
+        });
+        return *this;
+    }
+
     struct Operations {
         void (*read)(const Json&, void*, const ReadContext&);
         Json (*write)(const void*);

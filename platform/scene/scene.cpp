@@ -66,6 +66,7 @@ bool Scene::Open(const std::string& sceneName) {
         return false;
     }
 
+    Leaving.Raise();
     for (const Ref<SceneObject>& object : std::vector(root.children)) {
         if (!object->isKept) object->Destroy();
     }
@@ -96,6 +97,10 @@ Ref<SceneObject> Scene::Create(std::string objectName, Ref<SceneObject> parent) 
 Ref<SceneObject> Scene::Clone(const SceneObject& original, Ref<SceneObject> parent,
                               std::optional<Placement> placement) {
     ReferenceMap copies;
+    return Clone(original, parent, placement, copies);
+}
+
+Ref<SceneObject> Scene::Clone(const SceneObject& original, Ref<SceneObject> parent, std::optional<Placement> placement, ReferenceMap& copies) {
     SceneObject& copy = CopyTree(original, workshop, copies);
     for (const Ref<Component>& component : copy.GetComponentsInChildren<Component>(Search::All)) {
         Fields(*component).Remap(copies);

@@ -14,6 +14,10 @@ public:
     /// Any object can serve as the original.
     explicit Template(Ref<T> original) : original(original) {}
 
+    /// The same template, known by a base class of its component.
+    template <std::derived_from<T> U>
+    Template(const Template<U>& other) : original(other.original) {}
+
     /// The template at `path`. When it is missing or faulty that is logged, and the result is empty.
     static Template Load(std::string_view path) {
         try {
@@ -31,10 +35,14 @@ public:
 
     /// A copy that bears the template's name; see `Scene::Clone`.
     Ref<T> Instantiate(Ref<SceneObject> parent = {}, std::optional<Placement> placement = {}) const {
-        return PartOf(CurrentScene().Clone(Object(), parent, placement));
+        ReferenceMap copies;
+        CurrentScene().Clone(Object(), parent, placement, copies);
+        return copies.Map(original);
     }
 
 private:
+    template <class>
+    friend class Template;
     friend struct Codec<Template>;
 
     static Ref<T> PartOf(Ref<SceneObject> object) {
