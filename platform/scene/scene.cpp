@@ -100,7 +100,8 @@ Ref<SceneObject> Scene::Clone(const SceneObject& original, Ref<SceneObject> pare
     return Clone(original, parent, placement, copies);
 }
 
-Ref<SceneObject> Scene::Clone(const SceneObject& original, Ref<SceneObject> parent, std::optional<Placement> placement, ReferenceMap& copies) {
+Ref<SceneObject> Scene::Clone(const SceneObject& original, Ref<SceneObject> parent, std::optional<Placement> placement,
+                              ReferenceMap& copies) {
     SceneObject& copy = CopyTree(original, workshop, copies);
     for (const Ref<Component>& component : copy.GetComponentsInChildren<Component>(Search::All)) {
         Fields(*component).Remap(copies);

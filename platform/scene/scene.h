@@ -59,7 +59,8 @@ public:
     Ref<SceneObject> Clone(const SceneObject& original, Ref<SceneObject> parent = {},
                            std::optional<Placement> placement = {});
     /// The same, telling `copies` what became of each part.
-    Ref<SceneObject> Clone(const SceneObject& original, Ref<SceneObject> parent, std::optional<Placement> placement, ReferenceMap& copies);
+    Ref<SceneObject> Clone(const SceneObject& original, Ref<SceneObject> parent, std::optional<Placement> placement,
+                           ReferenceMap& copies);
     /// The inert original that copies of the template `path` are made from. Throws a `DataError` when it is faulty.
     Ref<SceneObject> Prototype(const std::string& path);
 
@@ -78,7 +79,7 @@ public:
     }
     int ObjectCount() const { return static_cast<int>(objects.size()); }
 
-    Event<> Leaving;  ///< Before the open scene makes way for another.
+    Event<> Leaving;   ///< Before the open scene makes way for another.
     Event<> Loaded;    ///< After a new scene's create hooks, before its start hooks.
     Event<> Removing;  ///< Before the destroy hooks of a frame, while what is going still has all its components.
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string_view>
+
 #include "platform/base/files.h"
 #include "platform/base/json.h"
 

@@ -1,0 +1,159 @@
+#include "game/core/progression/tutorial_manager.h"
+
+#include "game/core/helpers/util.h"
+#include "game/core/managers/language_manager.h"
+#include "game/core/progression/game_manager.h"
+#include "game/world/actors/acting_animation_controller.h"
+#include "game/world/stacks/base_stack.h"
+#include "game/world/stations/drive_thru.h"
+#include "game/world/stations/table_seat.h"
+#include "game/world/store_manager.h"
+
+namespace Tarnmoor {
+namespace {
+
+const RegisterComponent<TutorialManager> kTutorialManager;
+
+bool IsInPlay(const Transform& place) {
+    return place.Object().IsActiveInHierarchy();
+}
+
+template <class Station>
+Ref<Transform> FirstOrderFor(StackType food, const std::vector<Ref<Station>>& stations) {
+    for (const Ref<Station>& station : stations) {
+        if (station->HasOrder && station->OrderType == food) return station->OrderInfoTransform;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TutorialManager::Describe(Fields& fields) {
+    fields("tutorialText", tutorialText)("playerStack", playerStack);
+    fields("targetReachDistance", targetReachDistance)("playerRadius", playerRadius);
+    fields("tutorialCompletedShowTime", tutorialCompletedShowTime)("tutorialArrowTargets", tutorialArrowTargets);
+    fields("alternativeTutorialArrowTargets", alternativeTutorialArrowTargets);
+}
+
+void TutorialManager::OnCreate() {
+    mapID = CurrentScene().Name();
+    tutorialArrowTargetByStackType = Index(tutorialArrowTargets);
+    alternativeTutorialArrowTargetByStackType = Index(alternativeTutorialArrowTargets);
+    if (playerStack) playerStack->OnStackChanged.Subscribe(this, [this] { NeedRefreshTutorialDeferred = true; });
+    StartRoutine(RefreshWhenAsked());
+}
+
+void TutorialManager::OnUpdate() {
+    const Ref<ActingAnimationController> player = GameManager::Instance()->Player;
+    if (!CurrentTutorialArrowTarget || !player || !HasReachedTarget(player->Position())) return;
+    OnReachedTutorialTarget();
+    SetCurrentTutorialArrowTarget(nullptr);
+}
+
+void TutorialManager::RefreshTutorial() {
+    if (completionMessage) return;
+    SetCurrentTutorialArrowTarget(nullptr);
+    if (const UnlockableItem* step = DueStep()) {
+        ShowTutorial(step->tutorialKey, step->tutorialArrowTargetOverride);
+    } else if (const auto [zone, isBuyable] = GameManager::Instance()->GetNextUnlockableTargetAndCheckBuyable();
+               isBuyable) {
+        ShowUnlockTutorial(zone);
+    } else {
+        tutorialText->SetText("");
+    }
+    if (!CurrentTutorialArrowTarget) SetCurrentTutorialArrowTarget(PlaceForWhatIsCarried());
+}
+
+std::string_view TutorialManager::GetCurrentActiveTutorialKey() const {
+    const UnlockableItem* step = DueStep();
+    return step ? step->tutorialKey : std::string_view();
+}
+
+bool TutorialManager::IsTutorialCompleted(std::string_view tutorialKey) const {
+    return tutorialKey.empty() || Prefs().GetInt(CompletionKey(tutorialKey)) == 1;
+}
+
+void TutorialManager::CompleteTutorial(std::string_view tutorialKey) {
+    if (tutorialKey.empty()) return;
+    Prefs().SetInt(CompletionKey(tutorialKey), 1);
+    Prefs().Flush();
+    ShowCompletionMessage(tutorialKey);
+}
+
+void TutorialManager::ShowTutorial(std::string_view tutorialKey, Ref<Transform> arrowTarget) {
+    if (tutorialKey.empty()) return;
+    tutorialText->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Tutorial, tutorialKey));
+    SetCurrentTutorialArrowTarget(arrowTarget);
+}
+
+void TutorialManager::ShowCompletionMessage(std::string_view) {
+    completionMessage.Stop();
+    ShowTutorial("tutorial_complete", nullptr);
+    completionMessage = CallLater(tutorialCompletedShowTime, [this] {
+        tutorialText->SetText("");
+        completionMessage = {};
+        RefreshTutorial();
+    });
+}
+
+void TutorialManager::SetCurrentTutorialArrowTarget(Ref<Transform> target) {
+    CurrentTutorialArrowTarget = target;
+    currentTargetCollider = target ? target->Object().GetComponent<Collider>() : nullptr;
+}
+
+Ref<Transform> TutorialManager::GetTutorialArrowTargetDynamic(StackType stackType) const {
+    const StoreManager& store = *StoreManager::Instance();
+    if (const Ref<Transform> window = FirstOrderFor(stackType, store.DriveThruList)) return window;
+    if (const Ref<Transform> seat = FirstOrderFor(stackType, store.TableSeatList)) return seat;
+    if (const auto* places = alternativeTutorialArrowTargetByStackType.Find(stackType)) {
+        for (const Ref<Transform>& place : *places) {
+            if (place && IsInPlay(*place)) return place;
+        }
+    }
+    return {};
+}
+
+TutorialManager::Places TutorialManager::Index(const std::vector<StackTypeTransformPair>& pairs) {
+    Places places;
+    for (const StackTypeTransformPair& pair : pairs) {
+        if (pair.targetTransforms) places[pair.stackType] = *pair.targetTransforms;
+    }
+    return places;
+}
+
+Routine TutorialManager::RefreshWhenAsked() {
+    co_await EndOfFrame();
+    RefreshTutorial();
+    for (;;) {
+        co_await Seconds(1);
+        if (std::exchange(NeedRefreshTutorialDeferred, false)) RefreshTutorial();
+    }
+}
+
+const UnlockableItem* TutorialManager::DueStep() const {
+    const GameManager& hub = *GameManager::Instance();
+    if (hub.UnlockCount() == 0) return nullptr;
+    const UnlockableItem& last = hub.GetUnlockableItems()[hub.UnlockCount() - 1];
+    return IsTutorialCompleted(last.tutorialKey) ? nullptr : &last;
+}
+
+Ref<Transform> TutorialManager::PlaceForWhatIsCarried() const {
+    const Ref<StackItem> top = playerStack ? playerStack->PeekItem() : nullptr;
+    const StackType carried = top ? top->Type : StackType::NONE;
+    if (const Ref<Transform> wanted = IsFood(carried) ? GetTutorialArrowTargetDynamic(carried) : nullptr) return wanted;
+    const auto* places = tutorialArrowTargetByStackType.Find(carried);
+    return places ? Util::Nearest(*places, GameManager::Instance()->Player->Position(), IsInPlay) : nullptr;
+}
+
+bool TutorialManager::HasReachedTarget(const Vec3& playerPosition) const {
+    if (currentTargetCollider && currentTargetCollider->IsTrigger) {
+        return currentTargetCollider->WorldBounds().Grown(playerRadius / 2).Contains(playerPosition);
+    }
+    return glm::distance(CurrentTutorialArrowTarget->Position(), playerPosition) < targetReachDistance;
+}
+
+std::string TutorialManager::CompletionKey(std::string_view tutorialKey) const {
+    return fmt::format("Tutorial_{}_{}", mapID, tutorialKey);
+}
+
+}  // namespace Tarnmoor

@@ -1,0 +1,42 @@
+#include "game/screens/main/list_items.h"
+
+#include "game/core/progression/game_manager.h"
+#include "game/screens/hud/hud_markers.h"
+#include "game/world/store_manager.h"
+
+namespace Tarnmoor {
+namespace {
+
+const RegisterComponent<ListItemOrderInfo> kListItemOrderInfo;
+const RegisterComponent<ListItemCurrency> kListItemCurrency;
+
+}  // namespace
+
+void ListItemOrderInfo::OnCreate() {
+    GameManager::Instance()->OnFoodUpgrade.Subscribe(this, &ListItemOrderInfo::RefreshFoodIcon);
+}
+
+void ListItemOrderInfo::SetInfo(StackType food) {
+    const int count = StoreManager::Instance()->OpenOrderCount(food);
+    foodType = food;
+    RefreshFoodIcon();
+    CountText->SetText(std::to_string(count));
+    SetActive(count > 0);
+}
+
+void ListItemOrderInfo::RefreshFoodIcon() const {
+    ShowFoodIcon(*FoodIcon, foodType);
+}
+
+void ListItemCurrency::OnCreate() {
+    GameManager& hub = *GameManager::Instance();
+    (type == CurrencyType::Gem ? hub.OnChangeGem : hub.OnChangeMoney).Subscribe(this, &ListItemCurrency::UpdateText);
+}
+
+void ListItemCurrency::OnStart() {
+    // A change of nothing makes the hub say what there is.
+    GameManager& hub = *GameManager::Instance();
+    type == CurrencyType::Gem ? hub.AdjustGem(0) : hub.AdjustMoney(0);
+}
+
+}  // namespace Tarnmoor

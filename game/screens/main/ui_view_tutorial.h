@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/common.h"
+#include "platform/ui/button.h"
+
+namespace Tarnmoor {
+
+/// The pointer that frames a button until it is tapped.
+class UIViewTutorial : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// With the mask, which darkens everything else, a button is framed only once ever. Tapping it moves the frame on
+    /// to `nextButton`, if there is one.
+    void ShowTutorial(Ref<UI::Button> targetButton, bool showRight, bool showMask, Ref<UI::Button> nextButton);
+    /// Whether a button of that name was framed before. From now on it was.
+    static bool CheckShownBefore(const UI::Button& targetButton);
+
+private:
+    void Frame(UI::RectTransform& target) const;
+
+    Ref<UI::RectTransform> tutorialParent;  ///< The frame.
+    Ref<SceneObject> tutorialArrowRight, tutorialArrowBottom;
+    Ref<SceneObject> tutorialMask;
+};
+
+}  // namespace Tarnmoor

@@ -1,0 +1,64 @@
+#include "game/screens/widgets/text_widgets.h"
+
+#include "game/core/managers/option_manager.h"
+#include "game/core/managers/ui_manager.h"
+#include "game/screens/main/ui_view_main.h"
+#include "platform/animation/tweens.h"
+#include "platform/base/unicode.h"
+
+namespace Tarnmoor {
+namespace {
+
+const RegisterComponent<TextLocalizer> kTextLocalizer;
+const RegisterComponent<FlashTextEffect> kFlashTextEffect;
+const RegisterComponent<HUDToast> kHUDToast;
+
+}  // namespace
+
+void TextLocalizer::Describe(Fields& fields) {
+    fields("Type", Type)("Key", Key)("AddString", AddString)("ForceAllCaps", ForceAllCaps);
+}
+
+void TextLocalizer::OnCreate() {
+    targetText = GetComponent<UI::Text>();
+    RefreshText();
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &TextLocalizer::RefreshText);
+}
+
+void TextLocalizer::RefreshText(bool) const {
+    if (!targetText) return;
+    const std::string text = LanguageManager::Instance()->GetTextData(Type, Key);
+    targetText->SetText((ForceAllCaps ? Unicode::ToUpper(text) : text) + AddString);
+}
+
+void FlashTextEffect::Describe(Fields& fields) {
+    fields("targetColor", targetColor)("originalColor", originalColor)("flashInterval", flashInterval);
+    fields("hideIngredientWarning", hideIngredientWarning)("hideWasteWarning", hideWasteWarning);
+}
+
+void FlashTextEffect::OnUpdate() {
+    if (!flash) flash = StartRoutine(Flash());
+}
+
+Routine FlashTextEffect::Flash() {
+    targetText->SetColor(targetColor);
+    co_await Seconds(flashInterval);
+    targetText->SetColor(originalColor);
+    co_await Seconds(flashInterval);
+    if (hideIngredientWarning) UIManager::Instance()->uiMainView->HideIngredientWarning();
+    if (hideWasteWarning) UIManager::Instance()->uiMainView->HideWasteWarning();
+}
+
+void HUDToast::Show(const std::string& textKey) {
+    constexpr float kFromY = 180, kToY = 260, kSeconds = 1.5f;
+    text->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, textKey));
+    SetActive(true);
+    Transform& body = GetTransform();
+    body.SetLocalPosition({0, kFromY, 0});
+    Tweens::Kill(body);
+    Tweens::LocalMoveAlong(body, /*axis=*/1, kToY, kSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
+        SetActive(false);
+    });
+}
+
+}  // namespace Tarnmoor
