@@ -45,10 +45,9 @@ public:
 
     /// A marker for a station to keep: it follows `target`, and is hidden until it is needed.
     template <class T>
-    Ref<T> GetHidden(Ref<Transform> target, const Vec3& offset = {}) {
+    Ref<T> GetHidden(Ref<Transform> target) {
         const Ref<T> element = Get<T>();
-        element->SetTarget(target, offset);
-        element->Hide();
+        element->SetTarget(target).Hide();
         return element;
     }
 

@@ -23,7 +23,8 @@ void MoneyPile::Describe(Fields& fields) {
 }
 
 void MoneyPile::OnStart() {
-    hudMax = UIManager::Instance()->GetHidden<HUDMax>(GetTransform(), kUp);
+    hudMax = UIManager::Instance()->GetHidden<HUDMax>(GetTransform());
+    hudMax->SetOffset(kUp);
 }
 
 void MoneyPile::AddMoney(int amount) {
