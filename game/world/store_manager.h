@@ -24,6 +24,7 @@ public:
     std::vector<Ref<Toilet>> ToiletList;
     int OpenedFoodCount = 0;               ///< One for each machine; they open in the order of the foods.
     std::vector<OrderData> OrderDataList;  ///< One for each food, in order.
+    Event<> OnOrderServed;                 ///< At a seat, the drive-thru or the truck.
 
     StoreManager();
     void Describe(Fields& fields) override { fields("FoodInfoList", FoodInfoList); }

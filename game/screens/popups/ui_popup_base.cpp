@@ -26,7 +26,7 @@ void UIPopupBase::Describe(Fields& fields) {
 }
 
 void UIPopupBase::OnCreate() {
-    for (const Ref<UI::Button>& button : {background, closeButton}) {
+    for (const Ref<UI::Button>& button : CloseControls()) {
         if (button) button->Clicked.Subscribe(this, &UIPopupBase::Close);
     }
 }

@@ -22,6 +22,8 @@ public:
     /// From this call on the popup takes no input, so that a double tap cannot pay or reward twice.
     virtual void Close();
     bool IsClosing() const { return isClosing; }
+    /// What a tap closes it by. Either may be missing.
+    std::array<Ref<UI::Button>, 2> CloseControls() const { return {closeButton, background}; }
 
 private:
     bool IsAnimated() const { return popupTransform && playOpenAnimation; }

@@ -45,6 +45,7 @@ void FoodTruck::HandleOrder() {
         PoolManager::Instance()->Despawn(item);
     }
     if (MoneyPile) MoneyPile->AddMoney(amount);
+    StoreManager::Instance()->OnOrderServed.Raise();
 }
 
 Routine FoodTruck::Sell() {

@@ -31,6 +31,7 @@ void OrderStation::ServeFood(StackItem& food) {
     orderInfo->Hide();
     GameManager::Instance()->SetReviews(GameManager::Instance()->Reviews() + 1);
     StoreManager::Instance()->RemoveOrderData(OrderType);
+    StoreManager::Instance()->OnOrderServed.Raise();
 }
 
 bool OrderStation::CanInteract(InteractorController& interactor) {

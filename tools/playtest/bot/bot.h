@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/playtest/bot/finger.h"
+#include "tools/playtest/bot/planner.h"
+#include "tools/playtest/bot/walker.h"
+#include "tools/playtest/remarks.h"
+
+namespace Tarnmoor {
+
+class UIPopupBase;
+
+}  // namespace Tarnmoor
+
+namespace Playtest {
+
+/// A player made of code. It reads the scene but changes nothing in it, draws no random numbers, and acts through its
+/// finger alone: it closes what pops up, and otherwise runs one errand after another.
+class Bot {
+public:
+    /// An idle bot only closes what pops up.
+    enum class Mode { Working, Idle };
+
+    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(std::move(remark)) {}
+
+    /// To be called before every frame.
+    void Act();
+    /// Where it stands, and what it is waiting for.
+    std::string Status() const;
+
+private:
+    /// False when none is open.
+    bool ClosePopups(bool isLookingAround);
+    void BeginErrand();
+    void RunErrand();
+    bool HasArrived(const Vec3& position) const;
+    void Abandon(std::string_view reason);
+    void EndErrand();
+    std::string Activity() const;
+
+    Mode mode;
+    RemarkSink remark;
+    Finger finger;
+    Planner planner;
+    std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.
+    std::optional<Errand> errand;
+    std::optional<Walker> walker;  ///< While it is on the way.
+    float standingTime = 0;        ///< Seconds at the errand's place.
+};
+
+}  // namespace Playtest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/host/launch.h"
+
+namespace Playtest {
+
+using namespace Platform;
+
+/// What one run is asked to do.
+struct Options {
+    static constexpr int kAllUnlocks = std::numeric_limits<int>::max();
+
+    LaunchOptions Launch;
+    std::uint64_t Seed = 1;
+    std::optional<int> Unlocks;          ///< It ends when the open map has so many.
+    std::optional<double> Seconds;       ///< It ends after so much game time.
+    double GiveUpSeconds = 4 * 60 * 60;  ///< In place of `Seconds`, when that is not given.
+    bool IsIdle = false;                 ///< The bot only closes what pops up.
+    Path Screenshot;                     ///< Where the last frame goes; empty for nowhere.
+};
+
+/// Reads "12" or "all". Throws for anything else.
+int ParseUnlocks(std::string_view text);
+
+}  // namespace Playtest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/json.h"
+#include "platform/render/renderer.h"
+
+namespace Playtest {
+
+using namespace Platform;
+
+/// How a run went.
+struct Report {
+    // Where the game stands at the end; all empty when no map is open.
+    std::string Map;
+    int Unlocked = 0;
+    int Unlockables = 0;
+    std::int64_t Money = 0;
+    int PassLevel = 0;
+
+    // What happened in this run.
+    double GameSeconds = 0;
+    int OrdersServed = 0;
+    int Errors = 0;                       ///< Error and exception entries in the log.
+    double LongestUnlockWaitSeconds = 0;  ///< Between two unlocks.
+    double LongestWalkSeconds = 0;        ///< Of a customer, car or employee, towards one destination.
+    int MedianFrameMicroseconds = 0;      ///< Of the frames in a map, without drawing and without the bot.
+    int SlowFrameMicroseconds = 0;        ///< What 99 in 100 of them stayed within.
+    std::optional<FrameStats> LastFrame;  ///< When it was drawn.
+
+    bool IsSuccess = true;  ///< It did all that it was asked to. Told by the exit code, not in the JSON.
+
+    Json ToJson() const;
+};
+
+}  // namespace Playtest
