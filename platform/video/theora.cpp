@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <optional>
+
 #include <theora/theoradec.h>
 #include <theora/theoraenc.h>
+
 #include "platform/base/json.h"
 
 namespace Platform {
@@ -102,9 +104,11 @@ TheoraDecoder::TheoraDecoder(const std::vector<std::string>& headers) : state(st
     Comment comment(th_comment_init);
     for (const std::string& header : headers) {
         ogg_packet packet = PacketOf(header, &header == &headers.front());
-        if (th_decode_headerin(&state->info, &comment, &state->setup, &packet) <= 0) throw DataError("the video's headers are damaged");
+        if (th_decode_headerin(&state->info, &comment, &state->setup, &packet) <= 0)
+            throw DataError("the video's headers are damaged");
     }
-    if (std::max(state->info.frame_width, state->info.frame_height) > Image::kLargestSide) throw DataError("the video is too large");
+    if (std::max(state->info.frame_width, state->info.frame_height) > Image::kLargestSide)
+        throw DataError("the video is too large");
     state->context.reset(th_decode_alloc(&state->info, state->setup));
     if (!state->context) throw DataError("the video is of a kind that cannot be decoded");
 }
@@ -131,7 +135,8 @@ Image TheoraDecoder::Picture() const {
 
     const auto sample = [&](const th_img_plane& plane, Int2 at) {
         // A colour plane may have half as many samples either way.
-        return plane.data[(at.y >> (plane.height < planes[0].height)) * plane.stride + (at.x >> (plane.width < planes[0].width))];
+        return plane.data[(at.y >> (plane.height < planes[0].height)) * plane.stride +
+                          (at.x >> (plane.width < planes[0].width))];
     };
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -156,7 +161,8 @@ std::string WriteTheora(std::span<const Image> frames, int framesPerSecond) {
     info.pixel_fmt = TH_PF_444;
     info.quality = 48;
     const std::unique_ptr<th_enc_ctx, decltype(&th_encode_free)> encoder(th_encode_alloc(&info), &th_encode_free);
-    if (!encoder) throw Error("A video of {} by {} at {} frames a second cannot be encoded", size.x, size.y, framesPerSecond);
+    if (!encoder)
+        throw Error("A video of {} by {} at {} frames a second cannot be encoded", size.x, size.y, framesPerSecond);
 
     std::string file;
     OggStream stream(ogg_stream_init, 1);

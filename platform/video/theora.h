@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "platform/render/image.h"
 
 namespace Platform {

@@ -9,7 +9,6 @@ const RegisterComponent<VideoPlayer> kVideoPlayer;
 
 }  // namespace
 
-
 Asset<VideoClip> VideoClip::Load(const ResourceFile& file) {
     return std::make_shared<VideoClip>(VideoClip{TheoraStream::Read(file.Contents())});
 }
@@ -46,7 +45,8 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::ShowCurrentFrame() {
-    const std::size_t dueCount = std::min(static_cast<std::size_t>(elapsed * clip->FramesPerSecond) + 1, clip->Frames.size());
+    const std::size_t dueCount =
+        std::min(static_cast<std::size_t>(elapsed * clip->FramesPerSecond) + 1, clip->Frames.size());
     if (decodedCount == dueCount) return;
     while (decodedCount < dueCount) decoder->Decode(clip->Frames[decodedCount++]);
     output->SetPixels(decoder->Picture());

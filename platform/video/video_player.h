@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
 #include "platform/video/theora.h"

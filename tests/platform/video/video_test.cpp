@@ -48,8 +48,10 @@ TEST_F(VideoTest, PlaysIntoItsTextureInTimeThenLoopsOrStops) {
 TEST_F(VideoTest, ADamagedFileIsAnErrorThatNamesIt) {
     std::string flipped = file;
     flipped[file.size() - 200] ^= 0x55;
-    const std::pair<std::string, std::string> cases[] = {
-        {"empty", ""}, {"garbage", std::string(3000, 'x')}, {"cut", file.substr(0, file.size() - 10)}, {"flipped", flipped}};
+    const std::pair<std::string, std::string> cases[] = {{"empty", ""},
+                                                         {"garbage", std::string(3000, 'x')},
+                                                         {"cut", file.substr(0, file.size() - 10)},
+                                                         {"flipped", flipped}};
     for (const auto& [name, contents] : cases) {
         WriteContent(name + ".ogv", contents);
         EXPECT_FALSE(LoadAsset<VideoClip>(name));
