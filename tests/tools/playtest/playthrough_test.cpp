@@ -1,0 +1,173 @@
+#include "tools/playtest/playthrough.h"
+
+#include "game/core/progression/game_manager.h"
+#include "game/screens/popups/ui_popup_base.h"
+#include "game/world/actors/acting_animation_controller.h"
+#include "platform/base/files.h"
+#include "tests/support/error_log.h"
+#include "tests/support/temp_folder.h"
+
+namespace Playtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::HasSubstr;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kUnlocksOfALongGame = 12;
+#else
+constexpr int kUnlocksOfALongGame = Options::kAllUnlocks;
+#endif
+
+class PlaythroughTest : public testing::Test {
+protected:
+    PlaythroughTest() { Asked.Launch = {.DataFolder = Data / "first", .Overlays = {Content.Path()}}; }
+
+    /// Puts the tests' small café in the first map's place, with `extra` among its stations.
+    void UseSmallCafe(std::string_view extra = {}) {
+        const Path tests = std::filesystem::canonical(ShippedContentFolders().front()).parent_path() / "tests";
+        std::string scene = Files::Read(tests / "game/small_cafe.json").value();
+        scene.insert(scene.find(R"({"name": "Floor")"), extra);
+        Content.Write("scenes/Map_01.json", scene);
+        Content.Write("settings/scenes.json", R"({"Scenes": ["Map_01"]})");
+    }
+
+    Playthrough Start() {
+        Remarks.clear();
+        return {Asked, [this](const std::string& remark) { Remarks.push_back(remark); }};
+    }
+
+    /// Fails the test when the run is over first.
+    static void PlayUntil(Playthrough& run, const std::function<bool()>& condition) {
+        do {
+            run.Step();
+        } while (!condition() && !run.IsOver());
+        ASSERT_TRUE(condition());
+    }
+
+    static std::string WithoutTimings(Report report) {
+        report.MedianFrameMicroseconds = report.SlowFrameMicroseconds = 0;
+        report.LastFrame.reset();
+        return report.ToJson().Dump();
+    }
+
+    static GameManager& Map() { return *GameManager::Instance(); }
+
+    Testing::ErrorLog Errors;
+    Testing::TempFolder Data;
+    Testing::TempFolder Content;
+    Options Asked;
+    std::vector<std::string> Remarks;
+};
+
+TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
+    Asked.Unlocks = kUnlocksOfALongGame;
+    const Report report = Start().Play();
+
+    EXPECT_TRUE(report.IsSuccess) << Remarks.back();
+    EXPECT_EQ(report.Map, "Map_01");
+    EXPECT_EQ(report.Unlocked, std::min(kUnlocksOfALongGame, report.Unlockables));
+    EXPECT_EQ(report.Errors, 0);
+    EXPECT_GT(report.OrdersServed, 0);
+    EXPECT_GT(report.LongestWalkSeconds, 1);
+    EXPECT_LT(report.LongestWalkSeconds, 60);
+    EXPECT_THAT(Remarks, Each(HasSubstr(" Unlock "))) << "The bot failed at an errand";
+}
+
+TEST_F(PlaythroughTest, TheSameSeedGivesTheSameGameWhetherOrNotItIsDrawn) {
+    UseSmallCafe();
+    Asked.Unlocks = Options::kAllUnlocks;
+    const Report first = Start().Play();
+    const std::vector<std::string> firstStory = Remarks;
+    ASSERT_TRUE(first.IsSuccess);
+
+    Asked.Launch.DataFolder = Data / "drawn";
+    Asked.Screenshot = Data / "last_frame.png";
+    const Report drawn = Start().Play();
+    EXPECT_EQ(WithoutTimings(drawn), WithoutTimings(first));
+    EXPECT_EQ(Remarks, firstStory);
+    EXPECT_GT(drawn.LastFrame.value().Triangles, 0);
+    EXPECT_TRUE(std::filesystem::exists(Asked.Screenshot));
+
+    Asked.Launch.DataFolder = Data / "other";
+    Asked.Screenshot.clear();
+    Asked.Seed = 2;
+    EXPECT_NE(WithoutTimings(Start().Play()), WithoutTimings(first));
+}
+
+TEST_F(PlaythroughTest, ARunThatIsStoppedInTheMiddleOfAPaymentGoesOnFromThere) {
+    UseSmallCafe();
+    Asked.Unlocks = 8;
+    Asked.Seconds = 600;
+    int paid = 0;
+    Report stopped;
+    {
+        Playthrough run = Start();
+        PlayUntil(run, [] { return Map().UnlockCount() == 4 && Map().PaidAmount() > 10; });
+        paid = Map().PaidAmount();
+        ASSERT_LT(paid, Map().CurrentUnlockPrice());
+        stopped = run.Finish();
+    }
+    EXPECT_FALSE(stopped.IsSuccess);
+
+    Playthrough run = Start();
+    run.Step();
+    EXPECT_EQ(Map().UnlockCount(), 4);
+    EXPECT_EQ(Map().PaidAmount(), paid);
+    EXPECT_EQ(Map().PlayerMoney(), stopped.Money);
+
+    const int leftToPay = Map().CurrentUnlockPrice() - paid;
+    PlayUntil(run, [] { return Map().UnlockCount() == 5; });
+    EXPECT_EQ(Map().PlayerMoney(), stopped.Money - leftToPay);
+    EXPECT_TRUE(run.Play().IsSuccess);
+}
+
+TEST_F(PlaythroughTest, AStaffedCafeServesWhileTheIdleBotOnlyClosesPopups) {
+    UseSmallCafe();
+    Asked.Unlocks = Options::kAllUnlocks;
+    const Report built = Start().Play();
+
+    Asked.Unlocks.reset();
+    Asked.Seconds = 120;
+    Asked.IsIdle = true;
+    Playthrough run = Start();
+    run.Step();
+    const Vec3 start = Flat(Map().Player->Position());
+    const Ref<UIPopupBase> popup = CurrentScene().FindByName("Result")->GetComponent<UIPopupBase>();
+    popup->Open();
+    const Report idle = run.Play();
+
+    EXPECT_FALSE(popup->IsRunning());
+    EXPECT_EQ(Flat(Map().Player->Position()), start);
+    EXPECT_TRUE(idle.IsSuccess);
+    EXPECT_EQ(idle.GameSeconds, 120);
+    EXPECT_EQ(idle.Money, built.Money);
+    EXPECT_GT(idle.OrdersServed, 0);
+    EXPECT_LT(idle.OrdersServed, built.OrdersServed) << "Orders count for one run";
+}
+
+TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMeshDoesNotKnow) {
+    UseSmallCafe(R"({"position": [-3, 1, 1.5], "rotation": [0, 25, 0],
+                     "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [0.2, 2, 4]}}},)");
+    Asked.Unlocks = 1;
+    Asked.Seconds = 15;
+    EXPECT_TRUE(Start().Play().IsSuccess) << Remarks.back();
+}
+
+TEST_F(PlaythroughTest, WhenItGivesUpItSaysWhereTheBotStoodAndWhatItWanted) {
+    UseSmallCafe(R"({"position": [-6, 1, 3], "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [7, 2, 7]}}},)");
+    Asked.Unlocks = 1;
+    Asked.GiveUpSeconds = 60;
+    const Report report = Start().Play();
+
+    EXPECT_FALSE(report.IsSuccess);
+    EXPECT_EQ(report.GameSeconds, 60);
+    EXPECT_THAT(Remarks, Contains(AllOf(HasSubstr("Stuck."), HasSubstr("on the way to pay"))));
+    EXPECT_THAT(Remarks.back(), ContainsRegex(R"(Giving up\. The bot stands at \(.+\), .+ 20 .+ for Counter)"));
+}
+
+}  // namespace
+}  // namespace Playtest
