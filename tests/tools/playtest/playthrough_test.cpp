@@ -28,7 +28,7 @@ protected:
 
     /// Puts the tests' small café in the first map's place, with `extra` among its stations.
     void UseSmallCafe(std::string_view extra = {}) {
-        const Path tests = std::filesystem::canonical(ShippedContentFolders().front()).parent_path() / "tests";
+        const Path tests = std::filesystem::canonical(ShippedContentFolders().back()).parent_path() / "tests";
         std::string scene = Files::Read(tests / "game/small_cafe.json").value();
         scene.insert(scene.find(R"({"name": "Floor")"), extra);
         Content.Write("scenes/Map_01.json", scene);
@@ -149,7 +149,7 @@ TEST_F(PlaythroughTest, AStaffedCafeServesWhileTheIdleBotOnlyClosesPopups) {
     EXPECT_LT(idle.OrdersServed, built.OrdersServed) << "Orders count for one run";
 }
 
-TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMeshDoesNotKnow) {
+TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMapsMeshDoesNotKnow) {
     UseSmallCafe(R"({"position": [-3, 1, 1.5], "rotation": [0, 25, 0],
                      "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [0.2, 2, 4]}}},)");
     Asked.Unlocks = 1;
@@ -158,7 +158,8 @@ TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMeshDoesNotKnow) {
 }
 
 TEST_F(PlaythroughTest, WhenItGivesUpItSaysWhereTheBotStoodAndWhatItWanted) {
-    UseSmallCafe(R"({"position": [-6, 1, 3], "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [7, 2, 7]}}},)");
+    UseSmallCafe(
+        R"({"position": [-6, 1, 3], "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [7, 2, 7]}}},)");
     Asked.Unlocks = 1;
     Asked.GiveUpSeconds = 60;
     const Report report = Start().Play();

@@ -64,7 +64,11 @@ bool Bot::ClosePopups(bool isLookingAround) {
 void Bot::BeginErrand() {
     errand = planner.Choose(Legs().Position(), Legs().MoveSpeed());
     standingTime = 0;
-    if (errand) walker.emplace(Legs().Position(), errand->Destination());
+    if (errand) SetOut();
+}
+
+void Bot::SetOut() {
+    walker.emplace(floorPlan, Legs().Position(), errand->Destination());
 }
 
 void Bot::RunErrand() {
@@ -72,8 +76,7 @@ void Bot::RunErrand() {
     if (walker && HasArrived(position)) walker.reset();
     if (walker) {
         // A player who cannot steer is not stuck, so a walk that the game interrupts begins afresh.
-        if (!finger.Steer(walker->Advance(position, Legs().MoveSpeed() * Time::Delta())))
-            walker.emplace(position, errand->Destination());
+        if (!finger.Steer(walker->Advance(position, Legs().MoveSpeed() * Time::Delta()))) SetOut();
         if (walker->IsStuck()) Abandon("Stuck");
         return;
     }
@@ -81,7 +84,7 @@ void Bot::RunErrand() {
     standingTime += Time::Delta();
     if (standingTime > kPatience) return Abandon("Nothing happens");
     // An unlock may push the player aside, or move the pay-in zone from under their feet.
-    if (errand->Zone && !errand->Zone->IsInteracting) walker.emplace(position, errand->Destination());
+    if (errand->Zone && !errand->Zone->IsInteracting) SetOut();
 }
 
 bool Bot::HasArrived(const Vec3& position) const {

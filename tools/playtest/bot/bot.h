@@ -31,6 +31,7 @@ private:
     /// False when none is open.
     bool ClosePopups(bool isLookingAround);
     void BeginErrand();
+    void SetOut();
     void RunErrand();
     bool HasArrived(const Vec3& position) const;
     void Abandon(std::string_view reason);
@@ -40,7 +41,8 @@ private:
     Mode mode;
     RemarkSink remark;
     Finger finger;
-    Planner planner;
+    FloorPlan floorPlan;
+    Planner planner{floorPlan};
     std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.
     std::optional<Errand> errand;
     std::optional<Walker> walker;  ///< While it is on the way.

@@ -7,8 +7,8 @@
 namespace Playtest {
 namespace {
 
-/// Where it tries a rectangle, in fractions of each side: the middle first, and the rim of a popup's backdrop last.
-constexpr std::array kTouchPlaces{0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
+/// Where it tries a rectangle, in fractions of each side: where a thumb would go first, and a backdrop's rim last.
+constexpr std::array kTouchPlaces{0.25f, 0.5f, 0.75f, 0.02f, 0.98f};
 /// The share of the joystick's reach that it uses. Beyond the reach it would pull the base along.
 constexpr float kPushShare = 0.9f;
 

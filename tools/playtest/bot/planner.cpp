@@ -1,6 +1,5 @@
 #include "tools/playtest/bot/planner.h"
 
-#include "platform/navigation/nav_mesh_surface.h"
 #include "tools/playtest/bot/chores.h"
 
 namespace Playtest {
@@ -40,7 +39,7 @@ float Planner::Rate(const Errand& errand, const Vec3& position, float speed) {
     const Memory& memory = Recall(errand.Place);
     if (Time::Now() < memory.ShunnedUntil) return 0;
     const float neglect = Clamp01(static_cast<float>(Time::Now() - memory.ChosenTime) / kNeglectTime);
-    const float walkTime = NavMeshSurface::Current()->Mesh().FindPath(position, errand.Destination()).Length() / speed;
+    const float walkTime = floorPlan.Mesh().FindPath(position, errand.Destination()).Length() / speed;
     return errand.Value * (1 + neglect) / (kStopTime + walkTime);
 }
 

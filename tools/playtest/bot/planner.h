@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/playtest/bot/errand.h"
+#include "tools/playtest/bot/floor_plan.h"
 
 namespace Playtest {
 
@@ -8,6 +9,8 @@ namespace Playtest {
 /// A place gains weight while it is left alone, so that the far corners of a café are played too.
 class Planner {
 public:
+    explicit Planner(FloorPlan& floorPlan) : floorPlan(floorPlan) {}
+
     /// For a player at `position` who walks `speed` metres a second. Nothing when there is nothing to do.
     std::optional<Errand> Choose(const Vec3& position, float speed);
     /// Keeps away for a while from the place of an errand that has failed.
@@ -25,6 +28,7 @@ private:
     /// 0 for an errand that is not to be run now.
     float Rate(const Errand& errand, const Vec3& position, float speed);
 
+    FloorPlan& floorPlan;
     std::vector<Memory> memories;
 };
 

@@ -1,7 +1,5 @@
 #include "tools/playtest/bot/walker.h"
 
-#include "platform/navigation/nav_mesh_surface.h"
-
 namespace Playtest {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr float kFirstSidestep = 0.6f;
 
 }  // namespace
 
-Walker::Walker(const Vec3& from, const Vec3& to) : destination(to) {
+Walker::Walker(FloorPlan& floorPlan, const Vec3& from, const Vec3& to) : floorPlan(floorPlan), destination(to) {
     Plan(from);
 }
 
@@ -37,7 +35,7 @@ float Walker::DistanceLeft(const Vec3& position) const {
 }
 
 void Walker::Plan(const Vec3& from) {
-    NavMeshSurface::Current()->Mesh().PlanWalk(from, destination, corners);
+    floorPlan.Mesh().PlanWalk(from, destination, corners);
     nextCorner = 0;
     leastDistanceLeft = DistanceLeft(from);
     wastedDistance = 0;

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "game/core/common.h"
-#include "platform/navigation/nav_mesh.h"
+#include "tools/playtest/bot/floor_plan.h"
 
 namespace Playtest {
 
-using namespace Tarnmoor;
-
-/// Finds the player's way to one place, from corner to corner of the navigation mesh.
+/// Finds the player's way to one place, from corner to corner of the floor plan.
 ///
-/// The mesh knows nothing of chairs, or of walls that have yet to come down. When the player gets no further, the
-/// walker steps aside, by turns to the right and the left and further each time, and then plans again.
+/// When the player gets no further, as on a corner that the mesh cuts too finely, the walker steps aside, by turns to
+/// the right and the left and further each time, and then plans again.
 class Walker {
 public:
-    Walker(const Vec3& from, const Vec3& to);
+    Walker(FloorPlan& floorPlan, const Vec3& from, const Vec3& to);
 
     /// Which way to go in this frame, for a player at `position` who covers `stride` metres in it.
     Vec3 Advance(const Vec3& position, float stride);
@@ -25,11 +22,12 @@ public:
     bool IsStuck() const { return sidestepCount > kMostSidesteps; }
 
 private:
-    static constexpr int kMostSidesteps = 12;
+    static constexpr int kMostSidesteps = 6;
 
     void Plan(const Vec3& from);
     void CheckProgress(const Vec3& position, const Vec3& heading, float stride);
 
+    FloorPlan& floorPlan;
     Vec3 destination;
     std::vector<Waypoint> corners;
     std::size_t nextCorner = 0;
