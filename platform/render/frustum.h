@@ -15,12 +15,14 @@ public:
             planes[side] = side % 2 ? rows[3] - rows[side / 2] : rows[3] + rows[side / 2];
     }
 
-    /// May also be true for a box that only comes near a corner.
-    bool Touches(const Bounds& box) const {
+    /// Whether the box does anywhere on its way along `sweep`. May also be true when it only comes near a corner.
+    bool Touches(const Bounds& box, const Vec3& sweep = Vec3(0)) const {
         const Vec4 center(box.Center(), 1);
         const Vec3 half = box.Size() / 2.0f;
         return std::ranges::all_of(planes, [&](const Vec4& plane) {
-            return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+            const Vec3 inwards(plane);
+            const float reach = glm::dot(glm::abs(inwards), half) + std::max(glm::dot(inwards, sweep), 0.0f);
+            return glm::dot(plane, center) + reach >= 0;
         });
     }
 

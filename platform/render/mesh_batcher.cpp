@@ -11,6 +11,8 @@ constexpr std::ptrdiff_t kCrowd = 24;
 constexpr int kFramesToSettle = 30;
 /// Metres above the ground below which a thing is floor, and has nothing to cast a shadow on.
 constexpr float kFloorThickness = 0.04f;
+/// Metres below the ground down to which a shadow is followed, for roads and lawns.
+constexpr float kGroundDepth = 0.2f;
 
 constexpr MeshInstance kAsItStands{{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)}, Pixel(255), 0};
 
@@ -47,6 +49,14 @@ struct MeshBatcher::Culling {
     const SceneView& view;
     Frustum camera;
     std::optional<Frustum> sun;
+
+    /// The sun's view is a box round the camera's, so many things in it cast their shadows where nobody looks.
+    bool SeesShadowOf(const Bounds& bounds) const {
+        const float height = bounds.Max.y - view.Light.GroundHeight;
+        if (!sun || height <= kFloorThickness || !sun->Touches(bounds)) return false;
+        const float descent = -view.SunDirection.y;
+        return descent <= 0 || camera.Touches(bounds, view.SunDirection * ((height + kGroundDepth) / descent));
+    }
 };
 
 void MeshBatcher::Plan(const SceneView& view) {
@@ -74,8 +84,7 @@ void MeshBatcher::Consider(MeshRenderer& renderer, SkinnedMeshRenderer* skin, co
     MeshTracking& tracking = renderer.Tracking;
     const Bounds& bounds = tracking.WorldBounds;
     const bool isSeen = culling.camera.Touches(bounds);
-    const bool casts = renderer.CastsShadows && culling.sun &&
-                       bounds.Max.y > culling.view.Light.GroundHeight + kFloorThickness && culling.sun->Touches(bounds);
+    const bool casts = renderer.CastsShadows && culling.SeesShadowOf(bounds);
     if (!isSeen && !casts) return;
 
     const int firstBoneRow = skin ? static_cast<int>(boneRows.size()) : -1;

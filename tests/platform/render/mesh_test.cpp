@@ -77,6 +77,15 @@ TEST_F(MeshTest, AThingOutOfViewStillCastsItsShadowIntoIt) {
     EXPECT_THAT(PixelOver({-0.5f, 0, 0}), HasColor(Lighting().SkyColor));
 }
 
+TEST_F(MeshTest, AShadowThatFallsOutOfViewIsNotDrawn) {
+    Draw();
+    const int withoutCube = Stats().Triangles;
+    // Just past the right edge, on the side away from the sun, where the sun's view still reaches.
+    AddCube({6.5f, 0, 0});
+    Draw();
+    EXPECT_EQ(Stats().Triangles, withoutCube);
+}
+
 TEST_F(MeshTest, ShadowEdgesHoldStillWhileTheCameraTravels) {
     AddCube({0, 0, 0}).GetTransform().Rotate(FromEuler({0, 30, 0}));
     Camera& camera = *Camera::Main();
