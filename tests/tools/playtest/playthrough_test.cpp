@@ -1,6 +1,7 @@
 #include "tools/playtest/playthrough.h"
 
 #include "game/core/progression/game_manager.h"
+#include "game/core/progression/tutorial_manager.h"
 #include "game/screens/popups/ui_popup_base.h"
 #include "game/world/actors/acting_animation_controller.h"
 #include "platform/base/files.h"
@@ -65,9 +66,10 @@ protected:
 
 TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
     Asked.Unlocks = kUnlocksOfALongGame;
-    const Report report = Start().Play();
+    Playthrough run = Start();
+    const Report report = run.Play();
 
-    EXPECT_TRUE(report.IsSuccess) << Remarks.back();
+    ASSERT_TRUE(report.IsSuccess) << Remarks.back();
     EXPECT_EQ(report.Map, "Map_01");
     EXPECT_EQ(report.Unlocked, std::min(kUnlocksOfALongGame, report.Unlockables));
     EXPECT_EQ(report.Errors, 0);
@@ -75,6 +77,8 @@ TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
     EXPECT_GT(report.LongestWalkSeconds, 1);
     EXPECT_LT(report.LongestWalkSeconds, 60);
     EXPECT_THAT(Remarks, Each(HasSubstr(" Unlock "))) << "The bot failed at an errand";
+    for (const UnlockableItem& item : std::span(Map().GetUnlockableItems()).first(report.Unlocked - 1))
+        EXPECT_TRUE(TutorialManager::Instance()->IsTutorialCompleted(item.tutorialKey)) << item.tutorialKey;
 }
 
 TEST_F(PlaythroughTest, TheSameSeedGivesTheSameGameWhetherOrNotItIsDrawn) {

@@ -38,20 +38,15 @@ bool Cafe::IsAttended(const Component& station) {
     return task && task->IsOccupied;
 }
 
-int Cafe::UnattendedOrders(StackType food) const {
+int Cafe::Demand(StackType food) const {
     int count = 0;
     for (const Ref<OrderStation>& station : Stations<OrderStation>()) {
         if (station->HasOrder && station->OrderType == food && !IsAttended(*station)) ++count;
     }
-    return count;
-}
-
-int Cafe::TruckRoom(StackType food) const {
-    int room = 0;
     for (const Ref<FoodTruckStorage>& shelf : Stations<FoodTruckStorage>()) {
-        if (shelf->Type == food && !IsAttended(*shelf)) room += RoomOn(*shelf);
+        if (shelf->Type == food && !IsAttended(*shelf)) count += RoomOn(*shelf);
     }
-    return room;
+    return count;
 }
 
 int Cafe::ShelfStock(StackType food) const {

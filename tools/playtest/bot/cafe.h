@@ -33,10 +33,8 @@ public:
     /// Whether an employee has taken a task that leads to the station.
     static bool IsAttended(const Component& station);
 
-    /// The orders for a food that no employee is seeing to.
-    int UnattendedOrders(StackType food) const;
-    /// How many of a food the truck has room for, unless an employee is bringing them.
-    int TruckRoom(StackType food) const;
+    /// How many of a food are ordered, or missing at the truck, with no employee seeing to it.
+    int Demand(StackType food) const;
     /// How many of a food lie ready, and how many more would fit beside them.
     int ShelfStock(StackType food) const;
     int ShelfRoom(StackType food) const;

@@ -58,6 +58,13 @@ bool CanLoad(StackType item) {
     return Hands().CountOfType(item) == Hands().Count() && Player().CanTake(item);
 }
 
+/// The arrow of a step waits while the step before is being praised, and the next unlock would skip it.
+bool IsTutorialStepComing() {
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    return !tutorial.GetCurrentActiveTutorialKey().empty() && !tutorial.CurrentTutorialArrowTarget &&
+           Map().GetUnlockableItems()[Map().UnlockCount() - 1].tutorialArrowTargetOverride;
+}
+
 /// Goes through the café's stations, kind by kind. An errand outlives the list, so its test captures by value.
 class ChoreList {
 public:
@@ -112,6 +119,7 @@ void ChoreList::FollowTutorial() {
 }
 
 void ChoreList::Pay() {
+    if (IsTutorialStepComing()) return;
     for (const Ref<UnlockableBuyer>& buyer : cafe.Stations<UnlockableBuyer>()) {
         Offer("pay", *buyer, kPay, [unlockCount = Map().UnlockCount()] {
             return Map().UnlockCount() == unlockCount && !Map().IsAllUnlocked() &&
@@ -167,12 +175,9 @@ void ChoreList::Brew() {
 
 void ChoreList::PutDown() {
     for (const Ref<PutDownShelf>& shelf : cafe.Stations<PutDownShelf>()) {
-        // Food goes onto its shelf only when nobody else would take it to where it is wanted, or it would be picked
-        // up again at once.
-        const bool isWantedElsewhere = shelf.As<ContainerEntrance>() &&
-                                       cafe.UnattendedOrders(shelf->Type) + cafe.TruckRoom(shelf->Type) > 0 &&
-                                       !cafe.HasStaffFor(TaskType::SERVE, shelf->Type);
-        const float value = shelf.As<FoodTruckStorage>() ? kServe : kPutDown * (isWantedElsewhere ? kStockShare : 1);
+        // Food that is wanted somewhere goes there, and not onto the shelf from which it would be picked up again.
+        if (shelf.As<ContainerEntrance>() && cafe.Demand(shelf->Type) > 0) continue;
+        const float value = shelf.As<FoodTruckStorage>() ? kServe : kPutDown;
         Offer("put things down", *shelf, value, [=] { return Hands().HasItem(shelf->Type) && shelf->CanStore(); });
     }
 }
@@ -180,7 +185,7 @@ void ChoreList::PutDown() {
 void ChoreList::PickUp() {
     for (const Ref<TakeOutShelf>& shelf : cafe.Stations<TakeOutShelf>()) {
         const StackType food = shelf->Stack->Type();
-        const int wanted = cafe.UnattendedOrders(food) + cafe.TruckRoom(food);
+        const int wanted = cafe.Demand(food);
         Offer("pick up food", *shelf, kPickUp * StaffShare(TaskType::SERVE, food),
               [=] { return shelf->CanReceive() && CanLoad(food) && Hands().Count() < wanted; });
     }
@@ -227,7 +232,7 @@ void ChoreList::Offer(std::string_view purpose, const Component& station, float 
 }
 
 float ChoreList::Shortage(StackType food) const {
-    if (cafe.UnattendedOrders(food) + cafe.TruckRoom(food) > cafe.ShelfStock(food)) return 1;
+    if (cafe.Demand(food) > cafe.ShelfStock(food)) return 1;
     return cafe.ShelfRoom(food) > 0 ? kStockShare : 0;
 }
 
