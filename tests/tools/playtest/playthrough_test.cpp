@@ -4,6 +4,7 @@
 #include "game/core/progression/tutorial_manager.h"
 #include "game/screens/popups/ui_popup_base.h"
 #include "game/world/actors/acting_animation_controller.h"
+#include "game/world/actors/nav_mesh_controller.h"
 #include "platform/base/files.h"
 #include "tests/support/error_log.h"
 #include "tests/support/temp_folder.h"
@@ -151,6 +152,16 @@ TEST_F(PlaythroughTest, AStaffedCafeServesWhileTheIdleBotOnlyClosesPopups) {
     EXPECT_EQ(idle.Money, built.Money);
     EXPECT_GT(idle.OrdersServed, 0);
     EXPECT_LT(idle.OrdersServed, built.OrdersServed) << "Orders count for one run";
+}
+
+TEST_F(PlaythroughTest, AWalkThatNeverEndsShowsInTheReport) {
+    UseSmallCafe();
+    Asked.Seconds = 70;
+    Playthrough run = Start();
+    PlayUntil(run, [] { return bool(CurrentScene().FindFirst<NavMeshController>()); });
+    CurrentScene().FindFirst<NavMeshController>()->SetMoveSpeed(0.001f);
+
+    EXPECT_GT(run.Play().LongestWalkSeconds, 60);
 }
 
 TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMapsMeshDoesNotKnow) {
