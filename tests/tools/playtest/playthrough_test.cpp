@@ -1,5 +1,7 @@
 #include "tools/playtest/playthrough.h"
 
+#include <gmock/gmock.h>
+
 #include "game/core/progression/game_manager.h"
 #include "game/core/progression/tutorial_manager.h"
 #include "game/screens/popups/ui_popup_base.h"
