@@ -29,6 +29,14 @@ void Fields::Remap(const ReferenceMap& copies) const {
     for (const Member& member : members) member.operations->remap(member.value, copies);
 }
 
+std::vector<std::string_view> Fields::UnsetReferences() const {
+    std::vector<std::string_view> names;
+    for (const Member& member : members) {
+        if (member.operations->isUnset(member.value)) names.push_back(member.name);
+    }
+    return names;
+}
+
 std::function<void()> Fields::BindMethod(std::string_view name, const Json& argument) const {
     for (const auto& [methodName, bind] : methods) {
         if (methodName == name) return bind(argument);

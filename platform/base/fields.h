@@ -61,6 +61,17 @@ void RemapValue([[maybe_unused]] T& value, [[maybe_unused]] const ReferenceMap& 
     if constexpr (requires { Codec<T>::Remap(value, copies); }) Codec<T>::Remap(value, copies);
 }
 
+/// Whether `value` is something that points, and points to nothing.
+template <class T>
+bool IsUnset([[maybe_unused]] const T& value) {
+    if constexpr (
+        requires { value.operator->(); } && !requires { value.has_value(); }) {
+        return !value;
+    } else {
+        return false;
+    }
+}
+
 /// The authored or saved members of one value. A type lists them once, and that list drives loading, cloning and JSON:
 ///
 ///     void Describe(Fields& fields) { fields("Money", Money)("UnlockCount", UnlockCount); }
@@ -99,6 +110,9 @@ public:
     /// A call of the listed method `name`; empty when there is none. Throws when `argument` does not suit it.
     std::function<void()> BindMethod(std::string_view name, const Json& argument) const;
 
+    /// The names of the references, templates and assets that point to nothing, for checking content.
+    std::vector<std::string_view> UnsetReferences() const;
+
     /// Calls `visit(name, value)` for every member of type `T`.
     template <class T>
     void ForEach(auto visit) const {
@@ -122,6 +136,7 @@ private:
         Json (*write)(const void*);
         void (*copy)(const void* from, void* to);
         void (*remap)(void*, const ReferenceMap&);
+        bool (*isUnset)(const void*);
     };
 
     template <class T>
@@ -131,7 +146,8 @@ private:
         },
         [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
         [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-        [](void* value, const ReferenceMap& copies) { RemapValue(*static_cast<T*>(value), copies); }};
+        [](void* value, const ReferenceMap& copies) { RemapValue(*static_cast<T*>(value), copies); },
+        [](const void* value) { return IsUnset(*static_cast<const T*>(value)); }};
 
     struct Member {
         std::string_view name;

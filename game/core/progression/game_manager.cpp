@@ -45,7 +45,7 @@ void LoadOrDefault(Record& record, const std::string& key) {
 
 void GameManager::Describe(Fields& fields) {
     fields("Player", Player)("PlayerController", PlayerController)("PlayerStack", PlayerStack);
-    fields("playerRespawnTransform", playerRespawnTransform);
+    fields("playerRespawnTransform", playerRespawnTransform)("itemSpawnPoint", itemSpawnPoint);
     fields("unlockableItemLists", unlockableItemLists)("unlockableBuyer", unlockableBuyer);
     fields("nextUnlockableTarget", nextUnlockableTarget)("nextButtonArrow", nextButtonArrow);
     fields("baseUpgradePrice", baseUpgradePrice)("upgradeGrowthFactor", upgradeGrowthFactor);

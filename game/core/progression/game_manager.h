@@ -142,6 +142,7 @@ private:
     std::vector<UnlockableItemList> unlockableItemLists;
     Ref<UnlockableBuyer> unlockableBuyer;
     Ref<Transform> playerRespawnTransform;
+    std::vector<Ref<Transform>> itemSpawnPoint;  ///< The seven places for pick-ups.
     Ref<Transform> nextUnlockableTarget;
     Ref<SceneObject> nextButtonArrow;  ///< Hints at the next-target button until that is first used.
     int baseUpgradePrice = 150;

@@ -118,7 +118,8 @@ TEST_F(ManagersTest, SmallHelpersGiveTheirWorkedValues) {
         EXPECT_EQ(Util::ExtractDigitsAsNumber(text), number) << text;
     }
     for (int i = 0; i < 20; ++i) {
-        EXPECT_THAT(Util::GetRandom(StackType::FOOD_06, StackType::TRASH), testing::AnyOf(StackType::FOOD_06, StackType::TRASH));
+        EXPECT_THAT(Util::GetRandom(StackType::FOOD_06, StackType::TRASH),
+                    testing::AnyOf(StackType::FOOD_06, StackType::TRASH));
     }
     EXPECT_THROW(Util::GetRandom(StackType::TRASH, StackType::FOOD_01), Error);
 

@@ -28,8 +28,9 @@ protected:
 };
 
 TEST_F(ProgressionTest, MoneyIsCappedAndShownInShortUnits) {
-    const std::pair<std::int64_t, std::string> cases[] = {
-        {-400, "-400"}, {999, "999"}, {1000, "1k"}, {12'345, "12.35k"}, {999'999, "1000k"}, {2'500'000'000'000, "2.5t"}};
+    const std::pair<std::int64_t, std::string> cases[] = {{-400, "-400"},     {999, "999"},
+                                                          {1000, "1k"},       {12'345, "12.35k"},
+                                                          {999'999, "1000k"}, {2'500'000'000'000, "2.5t"}};
     for (const auto& [money, text] : cases) EXPECT_EQ(GameManager::GetFormattedMoney(money), text);
     Hub().AdjustMoney(200'000);
     EXPECT_EQ(Hub().PlayerMoney(), 99'999);
@@ -76,12 +77,14 @@ TEST_F(ProgressionTest, BoostsAddUpInTimeAndOutlastAnUpgrade) {
 }
 
 TEST_F(ProgressionTest, ReviewsMakeStarsAndExperienceMakesLevels) {
-    for (const auto& [stars, points, starsAfter, pointsAfter] : {std::tuple{2, 100.5f, 3, 0.f}, {5, 130.f, 5, 100.f}, {1, -3.f, 1, 0.f}}) {
+    for (const auto& [stars, points, starsAfter, pointsAfter] :
+         {std::tuple{2, 100.5f, 3, 0.f}, {5, 130.f, 5, 100.f}, {1, -3.f, 1, 0.f}}) {
         Hub().SetRating(stars);
         Hub().SetReviews(points);
         EXPECT_EQ(std::pair(Hub().Rating(), Hub().Reviews()), std::pair(starsAfter, pointsAfter));
     }
-    for (const auto& [experience, level, progress] : {std::tuple{0, 0, 0.f}, {10, 1, 0.f}, {25, 1, 0.75f}, {70, 3, 1.f}}) {
+    for (const auto& [experience, level, progress] :
+         {std::tuple{0, 0, 0.f}, {10, 1, 0.f}, {25, 1, 0.75f}, {70, 3, 1.f}}) {
         Hub().SetPassExp(experience);
         EXPECT_EQ(std::pair(Hub().PassLevel(), Hub().CurrentPassProgress()), std::pair(level, progress));
         EXPECT_EQ(Hub().WorldMapData().LevelofMap["Map_01"], level);
@@ -93,8 +96,11 @@ TEST_F(ProgressionTest, TheZoneTakesGrowingSlicesAndNeverMoreThanThereIsOrIsOwed
         int price, paid, money, slice;
         std::string label;
     };
-    const Case cases[] = {{1000, 0, 5000, 30, "970"}, {1000, 500, 5000, 60, "440"}, {10, 0, 50, 1, "9"},
-                          {1000, 0, 5, 5, "995"},     {1000, 993, 50, 7, "0"}};
+    const Case cases[] = {{1000, 0, 5000, 30, "970"},
+                          {1000, 500, 5000, 60, "440"},
+                          {10, 0, 50, 1, "9"},
+                          {1000, 0, 5, 5, "995"},
+                          {1000, 993, 50, 7, "0"}};
     for (const Case& test : cases) {
         SetMoney(test.money);
         Zone().SettingUnlockable(InCafe<Unlockable>("Counter"), test.price, test.paid);

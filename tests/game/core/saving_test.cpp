@@ -30,15 +30,17 @@ TEST_F(SavingTest, ANewMapWritesItsRecordsInTheFixedLayout) {
     EXPECT_EQ(OnDisk("LevelPassData_Map_01_v3"), R"({"PassExp":0,"DataItemList":[]})");
     EXPECT_EQ(OnDisk("InventoryData_v3"),
               R"({"Gem":0,"EquippedItemList":[],"EquipmentItemList":[],"EquippedSkinIndex":0,"SkinList":null})");
-    EXPECT_THAT(OnDisk("WorldProgressData_v3"),
-                testing::AllOf(HasSubstr(R"({"DataItemList":{"Map_01":{"PreviousMap":null,"LevelRequiredInPreviousMap":0},)"),
-                               HasSubstr(R"("HasVisitedMap":{"Map_01":true,"Map_02":false,)")));
+    EXPECT_THAT(
+        OnDisk("WorldProgressData_v3"),
+        testing::AllOf(HasSubstr(R"({"DataItemList":{"Map_01":{"PreviousMap":null,"LevelRequiredInPreviousMap":0},)"),
+                       HasSubstr(R"("HasVisitedMap":{"Map_01":true,"Map_02":false,)")));
 }
 
 TEST_F(SavingTest, MoneyIsSavedEveryTenSecondsOnAPauseAndOnLeavingTheMap) {
     WriteContent("scenes/Elsewhere.json", R"({"objects": []})");
-    const std::function<void()> occasions[] = {
-        [&] { RunFor(9.2); }, [&] { App->SetPaused(true); }, [&] { App->SetPaused(false); }, [&] { CurrentScene().Load("Elsewhere"); }};
+    const std::function<void()> occasions[] = {[&] { RunFor(9.2); }, [&] { App->SetPaused(true); },
+                                               [&] { App->SetPaused(false); },
+                                               [&] { CurrentScene().Load("Elsewhere"); }};
     for (const auto& occasion : occasions) {
         Hub().AdjustMoney(1);
         const std::string balance = fmt::format(R"("Money":{},)", Hub().PlayerMoney());

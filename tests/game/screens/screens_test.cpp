@@ -14,7 +14,8 @@ protected:
     UIPopupBase& AddPopup(const std::string& name, std::string_view fields) {
         WriteContent(name + ".json", fmt::format(R"({{"template": "templates/screens/result_popup",
             "components": {{"UIPopupResult": {{{}}}}},
-            "overrides": {{"Panel": {{"children": [{{"name": "Buy", "template": "templates/ui/button"}}]}}}}}})", fields));
+            "overrides": {{"Panel": {{"children": [{{"name": "Buy", "template": "templates/ui/button"}}]}}}}}})",
+                                                 fields));
         const Ref<UIPopupBase> popup = Template<UIPopupBase>::Load(name).Instantiate(Object("Managers/MainView"));
         popup->Object().Find("Panel/Buy")->GetComponent<UI::Button>()->Clicked.Subscribe(popup, [this, popup] {
             ++purchases;

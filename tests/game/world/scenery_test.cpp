@@ -14,7 +14,9 @@ protected:
         WriteContent("Extra.json", fmt::format(R"({{"children": {}}})", objects));
         Template<>::Load("Extra").Instantiate();
     }
-    static float HeadingOf(std::string_view path) { return DeltaAngle(0, ToEuler(Object(path).GetTransform().LocalRotation()).y); }
+    static float HeadingOf(std::string_view path) {
+        return DeltaAngle(0, ToEuler(Object(path).GetTransform().LocalRotation()).y);
+    }
 };
 
 TEST_F(SceneryTest, ADoorSwingsOnceForTheFirstAndShutsBehindTheLast) {
@@ -76,7 +78,8 @@ TEST_F(SceneryTest, FollowersAndSwitchesDoWhatTheSceneAsks) {
 
 TEST_F(SceneryTest, LastingManagersAreLoadedOnlyOnce) {
     WriteContent("Lasting.json", R"({"components": {"DontDestroyObject": {}}})");
-    for (const char* scene : {"One", "Two"}) OpenScene(R"([{"components": {"ManagerLoader": {"managerTemplate": "Lasting"}}}])", scene);
+    for (const char* scene : {"One", "Two"})
+        OpenScene(R"([{"components": {"ManagerLoader": {"managerTemplate": "Lasting"}}}])", scene);
     EXPECT_EQ(CurrentScene().FindAll<DontDestroyObject>().size(), 1);
     EXPECT_TRUE(CurrentScene().Find("DontDestroyManagers"));
 }

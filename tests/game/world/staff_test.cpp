@@ -121,7 +121,8 @@ TEST_F(StaffTest, EveryCoinThatCustomersPaidIsOnAPileInTheBalanceOrSpent) {
     };
     for (int round = 0; round < 6; ++round) {
         watch(30);
-        for (const char* place : {"Cafe/Counter/Money", "Cafe/Table/Money", "Cafe/Window/Money", "Managers/PayInZone", "Managers/Respawn"}) {
+        for (const char* place : {"Cafe/Counter/Money", "Cafe/Table/Money", "Cafe/Window/Money", "Managers/PayInZone",
+                                  "Managers/Respawn"}) {
             Player().SetPositionAndRotation(Object(place).Position(), Quat());
             watch(0.4);
         }

@@ -1,0 +1,176 @@
+#include <set>
+
+#include "game/core/managers/language_manager.h"
+#include "game/core/progression/game_manager.h"
+#include "game/screens/widgets/text_widgets.h"
+#include "game/world/interaction/interactable_controller.h"
+#include "game/world/stations/cooking_machine.h"
+#include "game/world/stations/counter.h"
+#include "game/world/stations/table_seat.h"
+#include "game/world/store_manager.h"
+#include "game/world/tasks/task_manager.h"
+#include "game/world/unlocks/unlock_listeners.h"
+#include "game/world/unlocks/unlockable.h"
+#include "platform/navigation/nav_mesh_surface.h"
+#include "platform/physics/collider.h"
+#include "tests/support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tarnmoor;
+
+/// The references that a map may leave empty, by component and field. Every other one must be set.
+const std::set<std::string> kOptionalReferences{
+    "AudioSource.Clip",
+    "CookingMachine.Animator",
+    "Door.audioSource",
+    "GameManager.nextUnlockableTarget",
+    "CarController.NavMeshController",
+    "CustomerController.NavMeshController",
+    "Image.Sprite",
+    "ParticleRenderer.Sprite",
+    "ParticleSystem.CustomSpace",
+    "PlayerController.CharacterMovementController",
+    "PlayerController.InteractorController",
+    "PoolManager.poolContainer",
+    "Slider.Handle",
+    "UIViewMain.restaurantButton",
+    "Unlockable.ObjectToActivateOnDestoy",
+    "Unlockable.ObjectToActivateOnTargeted",
+    "Unlockable.playerTeleportPosition",
+    "VirtualCamera.Follow",
+};
+
+template <class T>
+std::vector<Ref<T>> All() {
+    return CurrentScene().FindAll<T>(Search::All);
+}
+
+/// The value of a component's authored field.
+template <class T>
+T FieldOf(Component& component, std::string_view wanted) {
+    std::optional<T> found;
+    Fields(component).ForEach<T>([&](std::string_view name, const T& value) {
+        if (name == wanted) found = value;
+    });
+    return found.value();
+}
+
+using ShippedContentTest = EngineTest;
+
+TEST_F(ShippedContentTest, EveryTemplateLoadsAndThePooledOnesHaveNamesOfTheirOwn) {
+    std::set<std::string> pooledNames;
+    for (const std::string& path : App->Resources().List("templates", ".json")) {
+        const auto loaded = Template<>::Load(path);
+        const bool isPooled = loaded && (loaded->GetComponent<StackItem>() || loaded->GetComponent<Visitor>());
+        EXPECT_TRUE(!isPooled || pooledNames.insert(loaded.Name()).second) << path;
+    }
+    EXPECT_FALSE(pooledNames.empty());
+}
+
+TEST_F(ShippedContentTest, EverySceneIsListedAndOpens) {
+    std::vector<std::string> listed;
+    for (const std::string& name : Scene::List()) {
+        EXPECT_TRUE(CurrentScene().Open(name));
+        Step(2);
+        listed.push_back("scenes/" + name);
+    }
+    EXPECT_THAT(App->Resources().List("scenes", ".json"), testing::UnorderedElementsAreArray(listed));
+}
+
+/// Each shipped map, fully unlocked.
+class MapTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    MapTest() {
+        GameManager::SaveSceneData({.UnlockCount = INT_MAX}, GetParam());
+        CurrentScene().Open(GetParam());
+        Step(2);
+    }
+    static const std::vector<UnlockableItem>& Sequence() { return GameManager::Instance()->GetUnlockableItems(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, testing::Values("Map_01"));
+
+TEST_P(MapTest, EveryReferenceIsSet) {
+    RunFor(60);  // So that customers, cars and items have come out of their templates.
+    std::set<std::string> unset;
+    for (const Ref<Component>& component : All<Component>()) {
+        for (const std::string_view field : Fields(*component).UnsetReferences()) {
+            unset.insert(fmt::format("{}.{}", component->GetType().Name, field));
+        }
+    }
+    std::erase_if(unset, [](const std::string& field) { return kOptionalReferences.contains(field); });
+    EXPECT_THAT(unset, testing::IsEmpty());
+}
+
+TEST_P(MapTest, StationsHaveWhatTheRulesCountOn) {
+    for (const Ref<Counter>& counter : All<Counter>()) {
+        EXPECT_GE(counter->Queue.queuePoints->GetPointCount(), 6);
+        EXPECT_TRUE(std::ranges::count(All<TableSeat>(), counter->TaskArea, &TableSeat::TaskArea))
+            << counter->Object().Path();
+    }
+    std::set<std::string> tableNames;
+    for (const Ref<TableLevelUpHandler>& table : All<TableLevelUpHandler>()) {
+        EXPECT_TRUE(tableNames.insert(table->Name()).second) << table->Name();
+    }
+    EXPECT_TRUE(TaskManager::Instance()->FindBin({}));
+    EXPECT_GE(FieldOf<std::vector<Ref<Transform>>>(*GameManager::Instance(), "itemSpawnPoint").size(), 7);
+    for (const FoodInfo& food : StoreManager::Instance()->FoodInfoList) {
+        EXPECT_EQ(std::ranges::count_if(food.Icon, [](const auto& icon) { return icon != nullptr; }), 3)
+            << food.FoodName;
+    }
+}
+
+TEST_P(MapTest, TheSequenceUnlocksEverythingOnceAndTheMachinesInTheOrderOfTheFoods) {
+    std::vector<StackType> foods;
+    for (const UnlockableItem& item : Sequence()) {
+        if (const auto machine = item.unlockable->GetComponent<CookingMachine>())
+            foods.push_back(machine->FoodTemplate->Type);
+    }
+    EXPECT_THAT(foods, testing::ElementsAreArray(kFoods));
+    for (const Ref<Unlockable>& unlockable : All<Unlockable>())
+        EXPECT_EQ(unlockable->Level(), 1) << unlockable->Object().Path();
+    EXPECT_GE(GameManager::Instance()->PassLevel(), 12);
+}
+
+TEST_P(MapTest, EveryTextKeyIsInTheSheet) {
+    const auto expectKey = [](LanguageDataType sheet, std::string_view key) {
+        EXPECT_NE(LanguageManager::Instance()->GetTextData(sheet, key), "") << key;
+    };
+    for (const Ref<TextLocalizer>& label : All<TextLocalizer>()) expectKey(label->Type, label->Key);
+    for (const FoodInfo& food : StoreManager::Instance()->FoodInfoList)
+        expectKey(LanguageDataType::Entity, food.FoodName);
+    for (const char* key : {"unlock_next_object", "tutorial_complete"}) expectKey(LanguageDataType::Tutorial, key);
+    for (const UnlockableItem& item : Sequence()) {
+        expectKey(LanguageDataType::Entity, FieldOf<std::string>(*item.unlockable, "unlockName"));
+        if (!item.tutorialKey.empty()) expectKey(LanguageDataType::Tutorial, item.tutorialKey);
+    }
+}
+
+TEST_P(MapTest, EveryZoneSeatAndTaskPointCanBeWalkedTo) {
+    const auto endOfWalkTo = [](const Vec3& goal) {
+        const Vec3 start = GameManager::Instance()->PlayerRespawnTransform()->Position();
+        return NavMeshSurface::Current()->Mesh().FindPath(start, goal).Corners.back();
+    };
+    const auto expectReachable = [&](const Transform& point) {
+        EXPECT_THAT(Flat(endOfWalkTo(point.Position())), IsNear(Flat(point.Position()), 0.2f)) << point.Object().Path();
+    };
+    for (const Ref<InteractArea>& zone : All<InteractArea>()) {
+        const bool isPayIn = zone->Name() == "PayInZone";
+        EXPECT_TRUE(isPayIn || zone->GetComponent<Collider>()->WorldBounds().Contains(endOfWalkTo(zone->Position())))
+            << zone->Object().Path();
+    }
+    for (const Ref<TaskableController>& station : All<TaskableController>()) expectReachable(*station->TaskPoint);
+    for (const Ref<TableSeat>& seat : All<TableSeat>()) expectReachable(seat->GetTransform());
+    for (const Ref<Transform>& point : FieldOf<std::vector<Ref<Transform>>>(*GameManager::Instance(), "itemSpawnPoint"))
+        expectReachable(*point);
+    for (const UnlockableItem& item : Sequence()) {
+        const Vec3 point = item.unlockable->GetBuyingPoint();
+        EXPECT_THAT(Flat(endOfWalkTo(point)), IsNear(Flat(point), 0.7f)) << item.unlockable->Object().Path();
+    }
+}
+
+}  // namespace
+
+}  // namespace Testing
