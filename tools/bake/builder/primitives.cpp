@@ -232,8 +232,10 @@ std::vector<Vec2> Star(float radius, int points, float waist) {
 }
 
 std::vector<Vec2> Heart(float radius) {
-    std::vector<Vec2> outline{{0, -1},   {0.9f, -0.05f}, {0.95f, 0.5f},  {0.5f, 0.85f},
-                              {0, 0.5f}, {-0.5f, 0.85f}, {-0.95f, 0.5f}, {-0.9f, -0.05f}};
+    std::vector<Vec2> outline{{0, -1}};
+    const std::array<Vec2, 5> lobe{{{0.85f, -0.1f}, {1, 0.35f}, {0.8f, 0.75f}, {0.35f, 0.83f}, {0, 0.48f}}};
+    outline.insert(outline.end(), lobe.begin(), lobe.end());
+    for (int i = 3; i >= 0; --i) outline.emplace_back(-lobe[i].x, lobe[i].y);
     for (Vec2& point : outline) point *= radius;
     return outline;
 }

@@ -19,7 +19,8 @@ Shape Frond(float length, const Color& color) {
     Shape half;
     half.AddFace({root, ridge, edge}, color);
     half.AddFace({ridge, tip, edge}, Lighter(color, 0.1f));
-    Shape underside =
+    // The same triangles seen from below.
+    const Shape underside =
         half.Scaled(1, -1, 1).Changed([](Vertex& corner) { corner.Position.y = -corner.Position.y - 0.01f; });
     return Shape{half, underside}.Paired().Faceted().Scaled(length);
 }
@@ -67,8 +68,8 @@ Shape FloorLamp() {
 Shape WallLamp() {
     return Shape{Block({0.14f, 0.24f, 0.06f}, kEspresso, 0.02f),
                  Rod({0, 0.14f, 0}, {0, 0.24f, 0.26f}, 0.02f, kEspresso),
-                 Lathe({{0.18f, 0.06f, kCoral}, {0.12f, 0.19f}, {0, 0.25f}}).At(0, 0, 0.26f),
-                 Ball(0.1f, Lighter(kButter, 0.5f), 6, 4).At(0, 0.03f, 0.26f)}
+                 Ball(0.15f, Lighter(kButter, 0.45f), 8, 5).At(0, 0.1f, 0.26f),
+                 Puck(0.06f, 0.05f, kEspresso, 6).At(0, 0.23f, 0.26f)}
         .Up(1.9f);
 }
 

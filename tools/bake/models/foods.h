@@ -13,13 +13,14 @@ struct FoodLine {
     float IconPitch = 24;  ///< Degrees; flat foods are best seen from above.
 };
 
-FoodLine HotCoffee();
-FoodLine IcedCoffee();
-FoodLine IceCream();
-FoodLine Cookie();
-FoodLine Bagel();
-FoodLine Smoothie();
-std::vector<FoodLine> FoodLines();
+// `detail` multiplies the sides of what is round. The café needs 1; an icon, which is seen from close by, more.
+FoodLine HotCoffee(int detail = 1);
+FoodLine IcedCoffee(int detail = 1);
+FoodLine IceCream(int detail = 1);
+FoodLine Cookie(int detail = 1);
+FoodLine Bagel(int detail = 1);
+FoodLine Smoothie(int detail = 1);
+std::vector<FoodLine> FoodLines(int detail = 1);
 
 /// A coffee bean that faces forward, as a label.
 Shape BeanMark(float radius, const Color& color, const Color& crease);

@@ -42,7 +42,7 @@ Shape BistroChair() {
         {{-0.14f, 0}, {0.14f, 0}, {0.24f, 0.26f}, {0.19f, 0.39f}, {0, 0.45f}, {-0.19f, 0.39f}, {-0.24f, 0.26f}}, 0.06f,
         kTeal);
     return {
-        Legs(0.14f, 0.3f, 0.03f, kCream), Puck(0.26f, 0.09f, kMint).Up(kSeat - 0.09f),
+        Legs(0.14f, 0.3f, 0.03f, kCream), Puck(0.26f, 0.09f, kMint, 9).Up(kSeat - 0.09f),
         Shape{back, Decal(Heart(0.08f), kCream).At(0, 0.28f, 0.034f).TwoSided()}.Turned(-7, 0, 0).At(0, 0.32f, -0.22f)};
 }
 
@@ -50,7 +50,7 @@ Shape LoungeTable() {
     return {Lathe({{0.36f, 0, kButter}, {0.14f, 0.1f, kEspresso}, {0.12f, 0.53f}}),
             Block({1.06f, 0.09f, 1.06f}, kButter, 0.04f).Up(kTableTop - 0.11f),
             Block({0.96f, 0.04f, 0.96f}, kWhite, 0.02f).Up(kTableTop - 0.04f),
-            Patch(0.94f, 0.3f, kCherry).Up(kTableTop + 0.004f),
+            Patch(0.4f, 0.28f, Lighter(kCoral)).At(0, kTableTop + 0.004f, 0.28f).TwoSided(),
             Lathe({{0.06f, 0, kButter},
                    {0.015f, 0.03f},
                    {0.015f, 0.14f},
@@ -62,7 +62,7 @@ Shape LoungeTable() {
 }
 
 Shape Armchair() {
-    return {Box({0.52f, 0.07f, 0.44f}, kButter), Slab({0.48f, kSeat - 0.07f, 0.5f}, kCoral, 0.05f).Up(0.07f),
+    return {Box({0.44f, 0.07f, 0.44f}, kEspresso), Slab({0.48f, kSeat - 0.07f, 0.5f}, kCoral, 0.05f).Up(0.07f),
             Block({0.66f, 0.74f, 0.16f}, kCherry, 0.07f).At(0, 0.07f, -0.26f),
             Block({0.13f, 0.43f, 0.46f}, kCherry, 0.055f).At(0.29f, 0.07f, -0.01f).Paired()};
 }

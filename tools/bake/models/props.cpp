@@ -47,7 +47,7 @@ Shape WetFloorSign() {
 
 /// The origin is where the hand holds it; the screen faces its owner.
 Shape Phone() {
-    return Shape{Pillow({0.14f, 0.24f, 0.03f}, kCharcoal, 0.012f), Panel(0.11f, 0.19f, kIce).At(0, 0, 0.018f)}
+    return Shape{Pillow({0.14f, 0.24f, 0.03f}, kNavy, 0.012f), Panel(0.11f, 0.19f, kIce).At(0, 0, 0.018f)}
         .Turned(0, 180, 0)
         .At(0, 0.12f, 0.02f);
 }

@@ -54,7 +54,7 @@ Model Bin() {
                            {0.27f, 0.68f, kCharcoal},
                            {0, 0.6f}},
                           10),
-                    Decal(Star(0.13f, 3, 0.5f), kCream).Turned(5.5f, 0, 0).At(0, 0.33f, 0.275f).TwoSided(),
+                    Panel(0.05f, 0.36f, kMint).Turned(5.5f, 0, 0).At(0, 0.32f, 0.273f).Ring(10),
                     Box({0.16f, 0.04f, 0.14f}, kSteel).At(0, 0.02f, 0.28f)};
     const Shape lid{Lathe({{0, 0, kTeal}, {0.32f, 0, kMint}, {0.27f, 0.06f}, {0, 0.08f}}, 10),
                     Box({0.16f, 0.05f, 0.05f}, kTeal).Up(0.07f)};

@@ -54,10 +54,8 @@ Shape Bench() {
 }
 
 Shape StreetLamp() {
-    return {
-        Lathe({{0.2f, -kFooting, kNavy}, {0.17f, 0.2f}, {0.06f, 0.45f}, {0.05f, 2.3f}, {0.15f, 2.4f}}, 6),
-        Lathe({{0.14f, 2.4f, Lighter(kButter, 0.4f)}, {0.23f, 2.8f, kNavy}, {0.3f, 2.8f}, {0.06f, 3}, {0, 3.12f}}, 6)
-            .Faceted()};
+    return {Lathe({{0.2f, -kFooting, kNavy}, {0.17f, 0.2f}, {0.06f, 0.45f}, {0.05f, 2.3f}, {0.15f, 2.4f}}, 6),
+            Ball(0.26f, Lighter(kButter, 0.5f), 8, 5).Up(2.6f), Lathe({{0.12f, 2.82f, kNavy}, {0, 2.98f}}, 6)};
 }
 
 Shape PicketFence() {

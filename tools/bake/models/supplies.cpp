@@ -38,10 +38,11 @@ Shape MilkFridge(const FoodLine& line) {
 }
 
 Shape DoughRack(const FoodLine& line) {
-    const Shape bowls = line.Ingredient.Row(2, {0.5f, 0, 0});
-    return {Block({1.2f, 0.45f, 0.85f}, line.Paint),
-            Block({1.2f, 0.45f, 0.42f}, Lighter(line.Paint)).At(0, 0.4f, -0.215f), bowls.At(0, 0.45f, 0.21f),
-            bowls.At(0, 0.85f, -0.21f)};
+    const Shape pin =
+        Shape{Cylinder(0.055f, 0.34f, kWood, 6), Rod({0, -0.1f, 0}, {0, 0.44f, 0}, 0.025f, kCocoa)}.Turned(90, 20, 0);
+    return {Cabinet(1.2f, 0.85f, line.Paint, kLatte),
+            line.Ingredient.Scaled(1.9f, 1.6f, 1.9f).At(0.24f, kWorktop, -0.04f),
+            Dot(0.26f, kCream).Laid().At(-0.32f, kWorktop + 0.004f, 0), pin.At(-0.38f, kWorktop + 0.05f, -0.16f)};
 }
 
 Shape FlourSacks(const FoodLine& line) {

@@ -8,7 +8,7 @@ constexpr Color kGlass = Color::Hex(0x6FA9CC);
 
 /// Four wheels, reaching down to a road that lies a little below the origin.
 Shape Wheels(float width, float wheelbase, float radius) {
-    const Shape wheel = Lathe({{radius, -0.2f, kCharcoal}, {radius, 0}, {radius * 0.55f, 0.04f, kCream}, {0, 0.06f}});
+    const Shape wheel = Lathe({{radius, -0.18f, kCharcoal}, {radius, 0}, {radius * 0.55f, 0.04f, kCream}, {0, 0.06f}});
     return wheel.Turned(0, 0, -90).At(width / 2 + 0.02f, radius * 0.92f - 0.09f, wheelbase / 2).Paired().TwoSided();
 }
 
@@ -67,13 +67,13 @@ Shape FoodTruck() {
     const Shape back{Block({2.7f, 1.7f, 0.14f}, kButter).Up(0.2f),
                      Panel(2.4f, 0.8f, kCream).At(0, 1.35f, 0.074f).TwoSided(),
                      Emblem(kCoral, kCream).Scaled(0.33f).At(0, 1.35f, 0.08f).TwoSided(),
-                     Awning(2.7f, 0.55f, kCoral).At(0, 2.08f, -0.08f), Block({2.76f, 0.22f, 0.2f}, kCoral).Up(1.88f)};
+                     Awning(2.7f, 0.5f, kCoral).At(0, 2.04f, 0.08f), Block({2.76f, 0.22f, 0.2f}, kCoral).Up(1.88f)};
     const Shape front{Block({2.7f, 0.5f, 0.4f}, kButter).Up(0.2f), Panel(2.6f, 0.12f, kCoral).At(0, 0.52f, 0.204f),
                       Block({2.7f, 0.1f, 0.62f}, kWood, 0.03f).At(0, 0.7f, 0.1f),
                       Cookie().Tiers[0].Scaled(1.3f).Turned(55, 0, 0).At(-1.05f, 1.01f, 0.1f)};
-    const Shape galley{Box({2.7f, 0.1f, 1.6f}, kSteel).Up(0.1f), back.At(0, 0, -0.78f), front.At(0, 0, 0.65f),
+    const Shape galley{Box({2.66f, 0.1f, 1.6f}, kLatte).Up(0.11f), back.At(0, 0, -0.78f), front.At(0, 0, 0.65f),
                        Block({0.14f, 0.6f, 1.5f}, kButter).At(-1.28f, 0.2f, 0)};
-    return {cab.At(1.4f, 0, 0), galley.At(-0.5f, 0, 0), Wheels(1.72f, 2.6f, 0.33f).Turned(0, 90, 0).At(0.1f, 0.07f, 0)};
+    return {cab.At(1.4f, 0, 0), galley.At(-0.5f, 0, 0), Wheels(1.86f, 2.6f, 0.33f).Turned(0, 90, 0).At(0.1f, 0.07f, 0)};
 }
 
 const Recipe kVehicles([](const Output& output) {

@@ -1,6 +1,5 @@
 #include "tools/bake/pictures/contact_sheet.h"
 
-#include "platform/animation/animation_clip.h"
 #include "platform/model/model_file.h"
 #include "tools/bake/pictures/studio.h"
 
@@ -8,6 +7,7 @@ namespace Bake {
 namespace {
 
 constexpr Vec2 kGameView{50, 45};
+constexpr Vec2 kGameSun{55, -20};
 constexpr Color kPaper = Color::Hex(0xB8B2A6);
 
 /// What comes before and after the first `separator`.
@@ -17,21 +17,13 @@ std::pair<std::string, std::string> Cut(const std::string& text, char separator)
 }
 
 /// A model with no clips of its own takes those of its folder.
-void Strike(SceneObject& object, const std::string& model, const std::string& pose) {
+void Pose(SceneObject& object, const std::string& model, const std::string& pose) {
     const auto [name, phase] = Cut(pose, '@');
     const bool hasClips = !FromJson<Asset<ModelFile>>(model)->Clips.empty();
     const std::string file = hasClips ? model : Path(model).replace_filename("clips").string();
     const Asset<AnimationClip> clip = LoadAsset<AnimationClip>(file + "#" + name);
     if (!clip) throw Error("{} cannot be posed", model);
-    for (const TrackData& track : clip->Tracks) {
-        const Vec4 value = Sample(track, phase.empty() ? 0 : std::stof(phase) * clip->Length);
-        Transform& node = object.FindDescendant(track.Node)->GetTransform();
-        switch (track.Property) {
-            case TrackProperty::Position: node.SetLocalPosition(value); break;
-            case TrackProperty::Rotation: node.SetLocalRotation({value.w, value.x, value.y, value.z}); break;
-            case TrackProperty::Scale: node.SetLocalScale(value); break;
-        }
-    }
+    Strike(object, *clip, phase.empty() ? 0 : std::stof(phase) * clip->Length);
 }
 
 std::vector<std::string> Expand(const std::vector<std::string>& subjects) {
@@ -48,7 +40,7 @@ std::vector<std::string> Expand(const std::vector<std::string>& subjects) {
 }  // namespace
 
 Image ContactSheet(const Path& bakedFolder, const std::vector<std::string>& subjects, int cell) {
-    Studio studio(bakedFolder);
+    Studio studio(bakedFolder, kGameSun);
     const std::vector<std::string> shots = Expand(subjects);
     const int count = int(shots.size()), columns = std::max(int(std::ceil(std::sqrt(count * 1.4f))), 1);
     const int rows = (count + columns - 1) / columns;
@@ -56,7 +48,7 @@ Image ContactSheet(const Path& bakedFolder, const std::vector<std::string>& subj
     for (int i = 0; i < count; ++i) {
         const auto [model, pose] = Cut(shots[i], '#');
         SceneObject& object = studio.Place(model);
-        if (!pose.empty()) Strike(object, model, pose);
+        if (!pose.empty()) Pose(object, model, pose);
         // The frame is fitted to a body at rest, so a pose needs more room.
         const Image picture = studio.Shoot(cell, kGameView, pose.empty() ? 0.04f : 0.1f, kPaper);
         sheet.Paste(picture, Int2(i % columns, rows - 1 - i / columns) * cell);

@@ -4,8 +4,10 @@
 namespace Bake {
 namespace {
 
-constexpr int kSide = 192;
-constexpr int kOutline = 5;  ///< Pixels.
+constexpr Vec2 kSun{42, 22};
+constexpr int kDetail = 4;
+constexpr int kSide = 256;
+constexpr int kOutline = 7;  ///< Pixels.
 constexpr float kMargin = (kOutline + 3.0f) / kSide;
 
 /// How much of the outline covers a pixel: all of it near the picture, fading over the last pixels.
@@ -34,15 +36,14 @@ Image Outlined(const Image& picture) {
 }
 
 void MakeIcons(const Output& output) {
-    Studio studio(output.Folder());
+    Studio studio(output.Folder(), kSun);
     const auto shoot = [&](const std::string& name, const Vec2& view) {
         output.Write(fmt::format("icons/{}.png", name), Outlined(studio.Shoot(kSide, view, kMargin)).ToPng());
     };
-    for (const FoodLine& line : FoodLines()) {
+    for (const FoodLine& line : FoodLines(kDetail)) {
         for (std::size_t tier = 0; tier < line.Tiers.size(); ++tier) {
-            const std::string name = fmt::format("food/{}_{}", line.Name, tier);
-            studio.Place("models/" + name);
-            shoot(name, {line.IconPitch, 10});
+            studio.Place(line.Tiers[tier]);
+            shoot(fmt::format("food/{}_{}", line.Name, tier), {line.IconPitch, 0});
         }
     }
     for (int look = 0; look < 3; ++look) {

@@ -1,7 +1,5 @@
 #include "tools/bake/pictures/studio.h"
 
-#include <unistd.h>
-
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
@@ -23,25 +21,50 @@ Bounds Measure(const SceneObject& object, const Quat& view) {
 
 }  // namespace
 
+void Strike(SceneObject& model, const AnimationClip& clip, float seconds) {
+    for (const TrackData& track : clip.Tracks) {
+        const Vec4 value = Sample(track, seconds);
+        Transform& node = model.FindDescendant(track.Node)->GetTransform();
+        switch (track.Property) {
+            case TrackProperty::Position: node.SetLocalPosition(value); break;
+            case TrackProperty::Rotation: node.SetLocalRotation({value.w, value.x, value.y, value.z}); break;
+            case TrackProperty::Scale: node.SetLocalScale(value); break;
+        }
+    }
+}
+
 Studio::Scratch::~Scratch() {
     std::error_code ignored;
     std::filesystem::remove_all(Folder, ignored);
 }
 
-Studio::Studio(const Path& bakedFolder)
-    : scratch{bakedFolder / fmt::format(".studio-{}", getpid())},
-      engine({.DataFolder = scratch.Folder, .ContentFolders = {bakedFolder}}) {
+Studio::Studio(const Path& bakedFolder, const Vec2& sun)
+    : scratch{bakedFolder / ".studio"}, engine({.DataFolder = scratch.Folder, .ContentFolders = {bakedFolder}}) {
     Renderer::StartOffscreen();
-    const Ref<SceneObject> sun = CurrentScene().Create("Sun");
-    sun->GetTransform().SetRotation(FromEuler({55, -20, 0}));
-    sun->AddComponent<Light>();
+    const Ref<SceneObject> lamp = CurrentScene().Create("Sun");
+    lamp->GetTransform().SetRotation(FromEuler({sun, 0}));
+    lamp->AddComponent<Light>();
 }
 
 SceneObject& Studio::Place(const std::string& model, const Vec3& position, float heading) {
-    if (!stage) stage = CurrentScene().Create("Stage");
-    const Quat about = AngleAxis(180, kUp);
-    return *CurrentScene().Clone(*CurrentScene().Prototype(model), stage,
-                                 Placement{about * position, about * AngleAxis(heading, kUp)});
+    SceneObject& copy = *CurrentScene().Clone(*CurrentScene().Prototype(model), Stage());
+    copy.GetTransform().SetLocalPosition(position);
+    copy.GetTransform().SetLocalRotation(AngleAxis(heading, kUp));
+    return copy;
+}
+
+void Studio::Place(const Shape& shape) {
+    CurrentScene().Create("Shape", Stage())->AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
+        renderer.Mesh = std::make_shared<Mesh>(MeshData{"Shape", {shape.ToSubmesh()}});
+    });
+}
+
+SceneObject& Studio::Stage() {
+    if (!stage) {
+        stage = CurrentScene().Create("Stage");
+        stage->GetTransform().SetRotation(AngleAxis(180, kUp));
+    }
+    return *stage;
 }
 
 Image Studio::Shoot(int side, const Vec2& view, float margin, const Color& background) {

@@ -23,7 +23,8 @@ Shape Face(const Color& skin) {
 
 /// The chin is up, so that the camera above sees the face.
 Shape HeadOf(const Look& look) {
-    const Shape head{Ball(kHeadRadius, look.Skin, kHeadSides, 6), Face(look.Skin), look.Headwear};
+    const Shape head{Ball(kHeadRadius, look.Skin, kHeadSides, 6).Turned(0, 180.0f / kHeadSides, 0), Face(look.Skin),
+                     look.Headwear};
     return head.Scaled(1.1f, 0.98f, 0.98f).Turned(-14, 0, 0).Up(1.13f).BoundTo(Head);
 }
 
@@ -59,18 +60,19 @@ Model Person(const Look& look) {
 }
 
 Shape OnFace(const Shape& decal, float right, float up, float lift) {
-    return decal.At(0, 0, kHeadRadius + lift - 0.006f).Turned(-up, right, 0);
+    return decal.At(0, 0, kHeadRadius + lift).Turned(-up, right, 0);
 }
 
 Shape Scalp(const Color& color, const std::array<float, 6>& edge, float thickness) {
-    constexpr int kBands = 3;
+    constexpr int kBands = 4;
     const auto corner = [&](int side, int band) {
         const float reach = edge[std::min(side, kHeadSides - side)];
-        const Quat turn = FromEuler({reach * std::min(band, kBands) / kBands, 360.0f * side / kHeadSides, 0});
+        // The upper bands are level all round: a twisted one would cut through the head.
+        const float down = band >= kBands ? reach : std::min(31.0f * band, reach);
+        const Quat turn = FromEuler({down, 360.0f * side / kHeadSides, 0});
         // One more band tucks the edge in, so that no gap shows under it.
         if (band > kBands) return Vertex{turn * kUp * (kHeadRadius * 0.85f), turn * kForward};
-        // Long hair has long bands, which would otherwise cut through the head.
-        return Vertex{turn * kUp * (kHeadRadius + thickness + (band > 0 ? reach / 9000 : 0)), turn * kUp};
+        return Vertex{turn * kUp * (kHeadRadius + thickness), turn * kUp};
     };
     Shape shape;
     for (int side = 0; side < kHeadSides; ++side) {
@@ -88,11 +90,18 @@ Shape Stripe(float from, float to, const Color& color) {
 }
 
 Shape Apron(const Color& color) {
-    const Shape cloth{
-        Extrusion({{-0.17f, 0}, {0.17f, 0}, {0.16f, 0.28f}, {0.1f, 0.48f}, {-0.1f, 0.48f}, {-0.16f, 0.28f}}, 0.05f,
-                  color),
-        Panel(0.15f, 0.1f, Lighter(color, 0.5f)).At(0, 0.16f, 0.028f)};
-    return {cloth.Turned(-6, 0, 0).At(0, 0.32f, 0.185f), Stripe(0.53f, 0.6f, color)};
+    // It lies on the three front faces of the body, and only the middle one reaches up to the chest.
+    const auto corner = [](float heading, float height) {
+        const Vec3 out = AngleAxis(heading, kUp) * kForward;
+        return Vertex{out * (BodyRadius(height) + 0.016f) + kUp * height, out};
+    };
+    Shape cloth = Panel(0.12f, 0.09f, Lighter(color, 0.6f)).Turned(-5, 0, 0).At(0, 0.46f, 0.229f);
+    for (const float from : {-67.5f, -22.5f, 22.5f}) {
+        const auto top = [](float heading) { return std::abs(heading) < 45 ? 0.79f : 0.58f; };
+        const float to = from + 45;
+        cloth.AddFace({corner(from, 0.31f), corner(to, 0.31f), corner(to, top(to)), corner(from, top(from))}, color);
+    }
+    return {cloth.Scaled(1, 1, kBodyDepth), Stripe(0.52f, 0.58f, color)};
 }
 
 Shape Skirt(const Color& color) {

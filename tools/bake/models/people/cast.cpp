@@ -33,9 +33,8 @@ Shape Worn(const Shape& hat, float height = 0.15f) {
 }
 
 Shape Cap(const Color& color, const Color& peak) {
-    return {
-        Dome(0.335f, color, 10).Scaled(1, 0.72f, 1),
-        Extrusion(Circle(0.2f, 8), 0.03f, peak).Laid().Scaled(1.15f, 1, 0.85f).Turned(-8, 0, 0).At(0, 0.03f, 0.29f)};
+    return {Dome(0.335f, color, 10).Scaled(1, 0.72f, 1),
+            Extrusion(Circle(0.2f, 8), 0.03f, peak).Laid().Scaled(1.15f, 1, 1).Turned(4, 0, 0).At(0, 0.035f, 0.32f)};
 }
 
 Shape Glasses(const Color& color) {
@@ -65,7 +64,7 @@ Look Player() {
 
 Look Cashier() {
     const Shape visor{Lathe({{0.35f, 0, kTeal}, {0.31f, 0.09f}, {0.25f, 0.09f}}, 10),
-                      Extrusion(Circle(0.2f, 8), 0.03f, kTeal).Laid().Scaled(1.15f, 1, 0.8f).At(0, 0.03f, 0.29f)};
+                      Extrusion(Circle(0.2f, 8), 0.03f, kTeal).Laid().Scaled(1.15f, 1, 1).At(0, 0.03f, 0.32f)};
     return {.Skin = kFair,
             .Shirt = kCream,
             .Trousers = kEspresso,
@@ -74,12 +73,13 @@ Look Cashier() {
 }
 
 Look Server() {
-    const Shape hat{Block({0.24f, 0.12f, 0.5f}, kTeal, 0.03f), Slab({0.17f, 0.2f, 0.46f}, kWhite, 0.07f)};
+    const Shape hat =
+        Lathe({{0.25f, 0, kCream}, {0.25f, 0.07f, kTeal}, {0.235f, 0.17f}, {0, 0.19f}}, 10).Scaled(0.92f, 1, 1.12f);
     return {.Skin = kTan,
             .Shirt = kWhite,
             .Trousers = kCharcoal,
             .HasLongSleeves = true,
-            .Headwear = {ShortHair(kBlackHair), Worn(hat, 0.25f).Turned(0, 0, -10)},
+            .Headwear = {ShortHair(kBlackHair), Worn(hat, 0.21f).Turned(0, 0, -10)},
             .Outfit = {Stripe(0.44f, 0.74f, kTeal), BowTie(kCherry)}};
 }
 
@@ -89,13 +89,13 @@ Look Cleaner() {
             .Shirt = kSky,
             .Trousers = kDenim,
             .Shoes = kButter,
-            .Headwear = {BobHair(kEspresso), Scalp(kSky, {50, 54, 72, 88, 98, 100}, 0.075f), knot.Paired()},
+            .Headwear = {BobHair(kEspresso), Scalp(kSky, {50, 54, 72, 88, 93, 93}, 0.07f), knot.Paired()},
             .Outfit = Apron(kTeal)};
 }
 
 Look Loader() {
     const Shape helmet{Lathe({{0.39f, 0, kButter}, {0.32f, 0.035f}, {0.28f, 0.17f}, {0.16f, 0.26f}, {0, 0.28f}}, 10),
-                       Block({0.09f, 0.13f, 0.4f}, kOrange, 0.04f).Up(0.18f)};
+                       Dome(0.33f, kOrange, 6).Scaled(0.2f, 0.92f, 1.08f).Up(0.03f)};
     return {.Skin = kPeach,
             .Shirt = kOrange,
             .Trousers = kTeal,
@@ -111,7 +111,8 @@ Look Cook() {
             .Shirt = kWhite,
             .Trousers = kCharcoal,
             .HasLongSleeves = true,
-            .Headwear = {ShortHair(kEspresso), Worn(toque, 0.21f), OnFace(moustache.Paired(), 0, -10, 0.012f)},
+            .Headwear = {ShortHair(kEspresso), Worn(toque.Scaled(1.12f, 0.95f, 1.12f), 0.19f),
+                         OnFace(moustache.Paired(), 0, -10, 0.012f)},
             .Outfit = {Scarf(kCherry), Apron(kTeal)}};
 }
 
@@ -133,7 +134,7 @@ Look Girl() {
             .Shoes = kCherry,
             .Headwear = {Scalp(kGinger, {60, 62, 96, 116, 126, 128}),
                          Tuft(0.13f, kGinger).Scaled(1, 1.3f, 1).Turned(0, 0, 25).At(0.38f, 0.02f, -0.1f).Paired(),
-                         Ball(0.07f, kWhite, 4, 2).At(0.31f, 0.16f, -0.06f).Paired()},
+                         Ball(0.07f, kWhite, 5, 3).At(0.31f, 0.16f, -0.06f).Paired()},
             .Outfit = {Skirt(kPink), Stripe(0.53f, 0.59f, kWhite)}};
 }
 
@@ -163,8 +164,8 @@ Look Musician() {
             .Shirt = kGrass,
             .Trousers = kCharcoal,
             .Shoes = kWhite,
-            .Headwear = {Scalp(kBlackHair, {52, 56, 84, 104, 116, 120}, 0.1f),
-                         Lathe({{0.41f, -0.04f, kCherry}, {0.44f, 0}, {0.41f, 0.04f}}, 10)
+            .Headwear = {Scalp(kBlackHair, {52, 56, 84, 104, 116, 120}, 0.08f),
+                         Lathe({{0.41f, -0.04f, kCherry}, {0.45f, 0}, {0.41f, 0.04f}}, 10)
                              .Tipped()
                              .Scaled(1, 1, 1.3f)
                              .Changed([](Vertex& corner) { corner.Position.y = std::max(corner.Position.y, -0.05f); }),
