@@ -278,7 +278,9 @@ struct Codec<std::vector<T>> {
         return items;
     }
     static void Remap(std::vector<T>& value, const ReferenceMap& copies) {
-        for (T& item : value) RemapValue(item, copies);
+        if constexpr (!std::same_as<T, bool>) {
+            for (T& item : value) RemapValue(item, copies);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/base/maths.h"
 
@@ -22,6 +23,8 @@ enum class SystemLanguage {
 /// The phone that the game believes it runs on. The host keeps it true, and a test may set it as it likes.
 struct Device {
     // What the device tells the game.
+    std::string AppId = "com.tallowick.tarnmoor";
+    std::string AppVersion = "1.0.0";
     RuntimePlatform Kind = RuntimePlatform::Android;
     SystemLanguage Language = SystemLanguage::English;
     Int2 ScreenSize{540, 960};  ///< Pixels.
@@ -32,6 +35,7 @@ struct Device {
     int TargetFrameRate = 60;  ///< 0 or less leaves it to the display.
     bool VerticalSync = false;
     bool KeepAwake = false;
+    std::optional<Int2> WantedResolution;  ///< Pixels; the host takes the request away as it grants it.
 
     /// Pixels, from the bottom left.
     Rect ScreenRect() const { return {Vec2(0), Vec2(ScreenSize)}; }
