@@ -25,6 +25,8 @@ struct Device {
     // What the device tells the game.
     std::string AppId = "com.tallowick.tarnmoor";
     std::string AppVersion = "1.0.0";
+    std::string Model = "Desktop";
+    std::string OperatingSystem = "Linux";
     RuntimePlatform Kind = RuntimePlatform::Android;
     SystemLanguage Language = SystemLanguage::English;
     Int2 ScreenSize{540, 960};  ///< Pixels.

@@ -1,0 +1,75 @@
+#include "analytics/attribution/attribution_version_helper.h"
+
+#include <sstream>
+
+#include "analytics/device/device_info_manager.h"
+#include "analytics/device/device_installation_info.h"
+#include "app/build_setting.h"
+#include "platform/services/attribution_service.h"
+
+namespace Tallowick::Core {
+namespace {
+
+using Analytics::DeviceInfo::DeviceInfoManager;
+using Analytics::DeviceInfo::DeviceInstallationInfo;
+using BuildTools::BuildSetting;
+using Service = AttributionService;
+
+struct AttributionState {
+    bool IsChanged = false;
+    Event<> Changed;
+};
+
+void Trace(std::string_view function, std::string_view text) {
+    Log::Info("[Tallowick.App.AttributionVersionHelper.{}] {}", function, text);
+}
+
+/// Nothing unless the text is five integers, as in "(1, 2, 3, 4, 5)".
+std::optional<Service::AppSecret> ParseSecret(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '(' || c == ')'; });
+    std::istringstream parts(text + ',');
+    Service::AppSecret secret{};
+    for (std::int64_t& part : secret) {
+        if (!(parts >> part) || parts.get() != ',') return std::nullopt;
+    }
+    return parts.peek() == EOF ? std::optional(secret) : std::nullopt;
+}
+
+void OnAttributionChanged(const Service::Attribution& attribution) {
+    constexpr std::string_view kFunction = "OnAttributionAttChanged";
+    Trace(kFunction, "BEGIN");
+    Engine::Local<AttributionState>().IsChanged = true;
+    DeviceInfoManager::SetAttributionId(attribution.DeviceId);
+    const bool isAttributed = !attribution.Campaign.empty() && !attribution.Network.empty();
+    DeviceInstallationInfo::SetUserAcquisitionChannel(isAttributed ? attribution.Network : "Unattributed",
+                                                      attribution.Campaign);
+    Trace(kFunction, "Invoke att changed listeners");
+    AttributionVersionHelper::OnChangedAttribution().Raise();
+    Trace(kFunction, "END");
+}
+
+}  // namespace
+
+void AttributionVersionHelper::InitAttribution() {
+    Trace("InitAttribution", "BEGIN");
+    if (BuildSetting::ATTRIBUTION_KEY().empty()) return Trace("InitAttribution", "STOP | Key is null or empty");
+    const bool isDev = BuildSetting::IS_DEV();
+    Service::Current().Start({.AppToken = BuildSetting::ATTRIBUTION_KEY(),
+                              .Mode = isDev ? Service::Environment::Sandbox : Service::Environment::Production,
+                              .Verbosity = isDev ? Service::LogLevel::Info : Service::LogLevel::Error,
+                              .SendInBackground = true,
+                              .Secret = ParseSecret(BuildSetting::ATTRIBUTION_SECRET()),
+                              .OnAttributionChanged = OnAttributionChanged});
+    Service::Current().RequestAdvertisingId(DeviceInfoManager::SetGoogleAdId);
+    Trace("InitAttribution", "END");
+}
+
+bool AttributionVersionHelper::IsChangedAttribution() {
+    return Engine::Local<AttributionState>().IsChanged;
+}
+
+Event<>& AttributionVersionHelper::OnChangedAttribution() {
+    return Engine::Local<AttributionState>().Changed;
+}
+
+}  // namespace Tallowick::Core

@@ -1,0 +1,97 @@
+#include "analytics/handlers/attribution_handlers.h"
+
+#include "analytics/analytics_sender.h"
+#include "analytics/attribution/attribution_event_settings.h"
+#include "analytics/debug_logger.h"
+#include "analytics/handlers/handler_texts.h"
+#include "app/user.h"
+#include "platform/services/attribution_service.h"
+
+namespace Tallowick::Core::AnalyticsV2::Handlers {
+namespace {
+
+using Tokens = AnalyticsCommon::AttributionEventSettings;
+using ValueStyle = Tokens::ESpecificValueStyle;
+using ActionStyle = Tokens::ESpecificActionStyle;
+using AttributionHelper::trackEvent;
+
+void SendStageMilestone(std::string_view operation, ActionStyle action, const StageInfo& stage) {
+    const auto counts = [](const TypedId& id, std::string_view key) { return id.Type.value_or(key) == key; };
+    if (stage.World && !counts(*stage.World, StageNaming().AttributionKey_World)) return;
+    if (!counts(stage.Stage, StageNaming().AttributionKey_Stage)) return;
+    const std::string token = Tokens::Instance().SpecificEventToken(ValueStyle::Level, action, stage.Stage.Id);
+    if (token.empty()) return;
+    DebugLogger::Log("StageEventHandler_Attribution", operation, "valueStyle: Level,  stageId: {0}", stage.Stage.Id);
+    trackEvent(token);
+}
+
+}  // namespace
+
+void AttributionHelper::trackEvent(std::string eventToken, std::optional<float> revenue, std::string currency) {
+    AttributionService::TrackedEvent event{std::move(eventToken), revenue, std::move(currency)};
+    if (const std::string id = User::EVENT_ANALYTICS_UID(); !id.empty()) event.CallbackParameters["user_id"] = id;
+    AttributionService::Current().Track(event);
+}
+
+void AttributionHelper::SendAttributionAdRevenue(const RevenuePaidInfo& info) {
+    AttributionService::Current().Track(AttributionService::AdRevenue{
+        AnalyticsSender::ADS_SDK_NAME, info.Revenue, "USD", info.NetworkName, info.AdUnitId, info.Placement});
+}
+
+void AttributionHelper::CountImpression(AdKind kind,
+                                        const std::function<void(std::string_view, int, const std::string&)>& reached) {
+    const bool isRewarded = kind == AdKind::Rewarded;
+    const int ofFormat = (isRewarded ? User::RvImpressionCount() : User::IsImpressionCount()) + 1;
+    (isRewarded ? User::SetRvImpressionCount : User::SetIsImpressionCount)(ofFormat);
+    User::SetAdImpressionCount(User::AdImpressionCount() + 1);
+    User::Save();
+
+    const auto check = [&](ValueStyle style, int count) {
+        const std::string token = Tokens::Instance().SpecificEventToken(style, ActionStyle::Allways, count);
+        if (!token.empty()) reached(EnumName(style), count, token);
+    };
+    check(ValueStyle::AdImpression_All, User::AdImpressionCount());
+    check(isRewarded ? ValueStyle::AdImpression_RewardedVideo : ValueStyle::AdImpression_Interstitial, ofFormat);
+}
+
+void AdEventHandler_Attribution::Send(const AdEvent& event) {
+    const bool isCounted = event.Operation == AdOperation::Show && kind != AdKind::Banner;
+    if (isCounted || event.Revenue || (event.Operation == AdOperation::Start && kind == AdKind::Interstitial)) {
+        LogAd(kind, "Attribution", event, AdDetails(event));
+    }
+    if (event.Revenue) AttributionHelper::SendAttributionAdRevenue(*event.Revenue);
+    if (!isCounted) return;
+    AttributionHelper::CountImpression(kind, [&](std::string_view style, int count, const std::string& token) {
+        LogAd(kind, "Attribution", event, fmt::format("valueStyle: {},  value: {}", style, count));
+        trackEvent(token);
+    });
+}
+
+void StageEventHandler_Attribution::StartStage(const StageInfo& stage) {
+    SendStageMilestone("StartStage", ActionStyle::Start, stage);
+}
+
+void StageEventHandler_Attribution::CompleteStage(const StageInfo& stage, int) {
+    SendStageMilestone("CompleteStage", ActionStyle::End, stage);
+}
+
+void PaymentEventHandler_Attribution::Send(const PaymentInfo& payment) {
+    constexpr std::string_view kName = "PaymentEventHandler_Attribution";
+    const float price = static_cast<float>(payment.Amount) / 100;
+    if (const int cents = payment.Amount % 100; cents != 33 && cents != 66 && cents != 99) {
+        return Log::Error("[{}] found invalid price. {},  itemType: {},  itemId: {}", kName, ToText(price),
+                          payment.ItemType, payment.ItemId);
+    }
+    LogPayment(kName, payment);
+    const std::string& commonToken = Tokens::Instance().IapCommonEventToken;
+    if (commonToken.empty()) {
+        DebugLogger::Log(kName, "Send", "USE specific event token. {0}", payment.ProductName);
+        return trackEvent(payment.ProductName, price, payment.Currency);
+    }
+    // The revenue must be counted once, so the product's own event goes without it.
+    DebugLogger::Log(kName, "Send", "USE common event token. {0}", commonToken);
+    trackEvent(payment.ProductName, 0.0f, payment.Currency);
+    trackEvent(commonToken, price, payment.Currency);
+}
+
+}  // namespace Tallowick::Core::AnalyticsV2::Handlers

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/common.h"
+
+namespace TwPerformance {
+
+/// Measures the frame rate over one window of unpaused play.
+class FpsMonitor : public Platform::Referable {
+public:
+    using OnComplete = std::function<void(float duration, float minFps, float maxFps, float avgFps)>;
+    using OnLowFps = std::function<void(float fps)>;
+
+    static constexpr float kMeasurementDuration = 100;  ///< Seconds.
+    static constexpr float kTargetFps = 20;
+
+    FpsMonitor();
+
+    /// Begins a window with this frame. `onLowFps` is called each time the rate falls below the target.
+    void StartMeasurement(OnComplete onComplete, OnLowFps onLowFps = {});
+    void StopMeasurement() { window.reset(); }
+    void Pause();
+    void Resume();
+
+private:
+    struct Window {
+        OnComplete onComplete;
+        OnLowFps onLowFps;
+        double startTime = 0;  ///< Unscaled seconds; it moves on by the length of each pause.
+        int frameCount = 0;
+        float minFps = std::numeric_limits<float>::max();
+        float maxFps = std::numeric_limits<float>::lowest();
+    };
+
+    void Measure();
+
+    std::optional<Window> window;
+    std::optional<double> pauseStartTime;  ///< Unscaled seconds, while paused.
+    bool isLowFpsTriggered = false;
+};
+
+/// Measures one window after the other, and makes each a row for the collection server.
+class PerformanceManager {
+public:
+    static PerformanceManager& Instance() { return Platform::Engine::Local<PerformanceManager>(); }
+
+    void StartMeasurement();
+    void Pause() { fpsMonitor.Pause(); }
+    void Resume() { fpsMonitor.Resume(); }
+    /// Stops measuring, and counts the windows from the start again.
+    void Cleanup();
+
+private:
+    FpsMonitor fpsMonitor;
+    int windowsDone = 0;
+};
+
+}  // namespace TwPerformance

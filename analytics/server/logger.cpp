@@ -1,0 +1,77 @@
+#include "analytics/server/logger.h"
+
+#include "analytics/record_files.h"
+
+namespace Tallowick::Analytics::Server {
+namespace {
+
+constexpr int kTableClosedCode = 888;
+
+}  // namespace
+
+Logger::Logger() : url(ServerAddress("TARNMOOR_COLLECTION_URL", "/write_to_bigqueryV2")), isOn(!url.empty()) {
+    TableOf(ETableType::_pf).isEnabled = false;
+}
+
+void Logger::Log(ETableType table, std::string_view json) {
+    if (MaySend(table)) Post(table, json, [] {});
+}
+
+void Logger::StackedLog(ETableType table, std::string json) {
+    if (json.empty() || !TableOf(table).isEnabled) return;
+    PendingOf(table).Add(std::move(json));
+    SendBatch(table);
+}
+
+void Logger::SendPending() {
+    for (const ETableType table : {ETableType::_iaa, ETableType::_ga}) SendBatch(table);
+}
+
+PendingRows& Logger::PendingOf(ETableType table) {
+    std::optional<PendingRows>& pending = TableOf(table).pending;
+    return pending ? *pending : pending.emplace(EnumName(table));
+}
+
+void Logger::SendBatch(ETableType table) {
+    if (!MaySend(table) || TableOf(table).isBatchUnderWay) return;
+    const std::map<int, std::string>& rows = PendingOf(table).Rows();
+    if (std::ssize(rows) < NUMBER_OF_STACKED_LIMIT) return;
+
+    const auto last = std::next(rows.begin(), NUMBER_OF_STACKED_LIMIT - 1);
+    std::string batch;
+    for (auto row = rows.begin(); row != last; ++row) batch += row->second + ',';
+    TableOf(table).isBatchUnderWay = true;
+    Post(table, batch + last->second, [this, table, lastNumber = last->first] {
+        TableOf(table).isBatchUnderWay = false;
+        PendingOf(table).RemoveThrough(lastNumber);
+        SendBatch(table);
+    });
+}
+
+void Logger::Post(ETableType table, std::string_view rows, std::function<void()> onAccepted) {
+    if (!sender) sender.emplace(url);
+    std::string envelope = fmt::format(R"({{"api_v":{},"bundle_id":{},"t_id":"{}","data":[{}]}})", API_VERSION,
+                                       Json(CurrentDevice().AppId).Dump(), EnumName(table), rows);
+    sender->Post(std::move(envelope), [this, table, onAccepted = std::move(onAccepted)](const HttpResponse& response) {
+        // A server that has closed the table has not taken its rows.
+        if (Obey(response) && TableOf(table).isEnabled) onAccepted();
+    });
+}
+
+bool Logger::Obey(const HttpResponse& response) {
+    try {
+        if (!response.Failure.empty()) throw DataError("{}", response.Failure);
+        if (!response.IsSuccess()) throw DataError("HTTP status {}", response.Status);
+        const Json::Object reply = Json::Parse(response.Body).AsObject();
+        if (reply.ValueOr("code", {}) == Json(kTableClosedCode)) {
+            if (const auto table = EnumFromName<ETableType>(TextIn(reply, "table"))) TableOf(*table).isEnabled = false;
+        }
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("[Tallowick.Analytics.Server.Logger] ERROR : {}", error.what());
+        isOn = false;
+        return false;
+    }
+}
+
+}  // namespace Tallowick::Analytics::Server
