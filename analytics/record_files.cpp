@@ -1,8 +1,7 @@
 #include "analytics/record_files.h"
 
-#include <cstdlib>
-
 #include "platform/base/digests.h"
+#include "platform/base/environment.h"
 
 namespace Tallowick::Analytics {
 
@@ -34,9 +33,8 @@ std::string NewIdentifier(std::string_view purpose) {
 }
 
 std::string ServerAddress(const char* variable, std::string_view path) {
-    const char* value = std::getenv(variable);
-    std::string_view server = value ? value : "";
-    if (server.ends_with('/')) server.remove_suffix(1);
+    std::string server = EnvironmentValue(variable);
+    if (server.ends_with('/')) server.pop_back();
     return server.empty() ? "" : fmt::format("{}{}", server, path);
 }
 

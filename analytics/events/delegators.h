@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "analytics/events/event_delegator.h"
@@ -96,11 +96,10 @@ private:
 class DesignEventDelegator final : public EventDelegator<IDesignEventHandler> {
 public:
     void SendEvent(std::string_view eventName, std::optional<float> eventValue = {}) {
-        FanOut(&IDesignEventHandler::SendEvent, std::array{eventName}, eventValue);
+        SendEvent({eventName}, eventValue);
     }
-    template <std::size_t Count>
-        requires(Count <= 4)
-    void SendEvent(const std::string_view (&names)[Count], std::optional<float> eventValue = {}) {
+    void SendEvent(std::initializer_list<std::string_view> names, std::optional<float> eventValue = {}) {
+        if (names.size() < 1 || names.size() > 4) throw Error("A design event has one to four names");
         FanOut(&IDesignEventHandler::SendEvent, names, eventValue);
     }
 
