@@ -11,6 +11,8 @@
 #include "analytics/session/session_time_tracker.h"
 #include "app/app_state.h"
 #include "app/build_setting.h"
+#include "app/purchases/payments.h"
+#include "app/social.h"
 #include "platform/base/text_format.h"
 #include "platform/services/event_analytics.h"
 
@@ -75,6 +77,11 @@ void TakeDependencyStatus(int status) {
     App::State().isInitedEventAnalytics = true;
 }
 
+void ReportRevenue(const PaymentManager::Revenue& revenue) {
+    AnalyticsSender::PaymentEvent().SendAfterVerification(
+        {revenue.ProductName, revenue.Currency, revenue.Cents, revenue.ItemType, revenue.ItemId, revenue.CartType});
+}
+
 }  // namespace
 
 void AnalyticsSteps::StartTracking() {
@@ -86,6 +93,8 @@ void AnalyticsSteps::StartTracking() {
 void AnalyticsSteps::InitAnalytics() {
     Log::Info("[Tallowick.App.Start] Proc Analytics v2. Begin");
     AnalyticsSender::Init();
+    PaymentManager::RevenueEarned().Subscribe(State(), ReportRevenue);
+    InappReview::Prompted().Subscribe(State(), [] { AnalyticsSender::CustomEvent().Send("prompt_ratings"); });
     Analytics::Server::Logger::Current().SendPending();
     Log::Info("[Tallowick.App.Start] Proc Analytics v2. End");
 }

@@ -7,7 +7,7 @@ namespace Tallowick::Core::AnalyticsSteps {
 
 /// Opens the session and loads the device's and the installation's records.
 void StartTracking();
-/// Starts the facade, and sends the rows that earlier runs left.
+/// Starts the facade, lets it hear of purchases and review prompts, and sends the rows that earlier runs left.
 void InitAnalytics();
 /// Applies the live-ops service's values. After 5 s the start-up goes on; a later answer is still applied.
 Routine UpdateRemoteConfig();

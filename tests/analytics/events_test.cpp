@@ -1,5 +1,6 @@
 #include "analytics/analytics_helper.h"
-#include "analytics/performance/performance_trace.h"
+#include "app/purchases/payments.h"
+#include "app/social.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/live_ops.h"
@@ -91,7 +92,7 @@ TEST_F(Events, EachServiceNamesStagesItsOwnWay) {
 
 TEST_F(Events, APurchasesRevenueIsAttributedOnceAndOnlyAtAListPrice) {
     Start();
-    AnalyticsSender::PaymentEvent().SendAfterVerification({"own", "USD", 499, "gems", "gems_499", "none"});
+    Core::PaymentManager::RevenueEarned().Raise({{}, "own", "USD", 499, "gems", "gems_499", "none"});
     Step();
     EXPECT_EQ(Sent("attribution"),
               "call:event,token:own,revenue:0.0,currency:USD\ncall:event,token:purchase,revenue:4.99,currency:USD\n");
@@ -99,6 +100,12 @@ TEST_F(Events, APurchasesRevenueIsAttributedOnceAndOnlyAtAListPrice) {
     AnalyticsSender::PaymentEvent().Send({"own", "USD", 450, "gems", "gems_450", "none"});
     EXPECT_EQ(Sent("attribution"), "");
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("found invalid price. 4.5,")));
+}
+
+TEST_F(Events, AReviewPromptIsReported) {
+    Start();
+    Core::InappReview::Show();
+    EXPECT_EQ(Sent("event_analytics"), "call:event,name:prompt_ratings,parameters:{}\n");
 }
 
 TEST_F(Events, CustomAndDesignEventsCarryTheirParameters) {
