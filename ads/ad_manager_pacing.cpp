@@ -17,7 +17,7 @@ struct Window {
 
 /// "600;5". A part that is missing or no number reads as 0.
 Window ReadWindow() {
-    using CollectionExtensions::IntValue;
+    using Util::CollectionExtensions::IntValue;
     const std::string text = Orvane::Util::StringExtension::RemoteConfigToString(RemoteConfig::IS_N_SECSHOW);
     const std::size_t cut = text.find(';');
     const std::string rest = cut == std::string::npos ? "" : text.substr(cut + 1);

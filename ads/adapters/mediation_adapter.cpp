@@ -26,7 +26,7 @@ void MediationAdapter::Init() {
         _initializedPreBid = true;
     }
     Service().Initialized.Subscribe(this, &MediationAdapter::OnServiceInitialized);
-    Service().Initialize(EnvironmentVariable("TARNMOOR_MEDIATION_KEY"), true);
+    Service().Initialize(EnvironmentValue("TARNMOOR_MEDIATION_KEY"), true);
 }
 
 void MediationAdapter::OnServiceInitialized() {

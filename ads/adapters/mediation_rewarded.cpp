@@ -22,8 +22,8 @@ Core::AnalyticsV2::RewardedEventDelegator& Report() {
 /// The time from which the interstitials' cooldown counts, now that the video begun at `start` is closed.
 DateTime LastAdTimeAfterVideo(DateTime start) {
     const DateTime now = Time::LocalNow();
-    const bool isStyleA =
-        RemoteConfigToInt(RemoteConfig::IS_ITV_A_ON) == 1 && DataBase::ContainsKey<RemoteConfig>(RemoteConfig::IS_ITV_A);
+    const bool isStyleA = RemoteConfigToInt(RemoteConfig::IS_ITV_A_ON) == 1 &&
+                          DataBase::ContainsKey<RemoteConfig>(RemoteConfig::IS_ITV_A);
     if (!isStyleA) return now;
 
     // Late in the cooldown a fixed rest of it is left. Early in it, the video's own time merely does not count.
