@@ -6,6 +6,7 @@
 #include "ads/ads_helper.h"
 #include "ads/common.h"
 #include "ads/consent_helper.h"
+#include "analytics/attribution/attribution_version_helper.h"
 #include "analytics/startup_steps.h"
 #include "app/statics_loader.h"
 #include "platform/ad_services/ad_mediation.h"
@@ -19,6 +20,8 @@ namespace {
 using namespace Tallowick::Ads;
 using namespace Tallowick::Orvane::Ads;
 using Framework = Tallowick::Core::App;
+using namespace Tallowick;
+using namespace Tallowick::Core;
 
 constexpr std::string_view kInterstitialLoad = R"("call":"load","format":"Interstitial")";
 
@@ -28,9 +31,10 @@ protected:
 
     static void Prepare() {
         Log::SetFilter(LogType::Error);
-        Tallowick::Statics::Helper::Init(std::make_unique<Tallowick::Statics::Parser>());
-        Tallowick::Statics::Helper::Load();
-        Tallowick::Core::AnalyticsSteps::StartTracking();
+        Statics::Helper::Init(std::make_unique<Statics::Parser>());
+        Statics::Helper::Load();
+        AnalyticsSteps::StartTracking();
+        AttributionVersionHelper::InitAttribution();
         Framework::State().isInitedEventAnalytics = true;
         User::LastAdTime() = Time::LocalNow();
     }
