@@ -48,6 +48,10 @@ SystemLanguage LanguageOf(std::string_view code, std::string_view country) {
     return Unknown;
 }
 
+bool OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 DateTime UtcNow() {
     return DateTime::FromUnix(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
 }

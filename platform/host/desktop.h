@@ -15,6 +15,8 @@ SystemLanguage Language();
 /// The language of an ISO 639 code such as "pt", and for Chinese of its country.
 SystemLanguage LanguageOf(std::string_view code, std::string_view country = {});
 
+bool OpenInBrowser(const std::string& url);
+
 DateTime UtcNow();
 /// How far local time is ahead of UTC now.
 TimeSpan UtcOffset();

@@ -5,6 +5,7 @@
 #include "platform/host/event_pump.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/render/renderer.h"
+#include "platform/services/phone_services.h"
 
 namespace Platform {
 namespace {
@@ -54,6 +55,7 @@ void RunInWindow(const std::string& title, const LaunchOptions& launch) {
     engine.Clock().SetCalendar(Desktop::UtcNow(), Desktop::UtcOffset());
     Renderer::StartInWindow();
     OpenAudioDevice();
+    UrlOpener::Current().Browser = &Desktop::OpenInBrowser;
 
     OpenFirstScene();
     RunFrames(*window, engine);

@@ -58,6 +58,10 @@ Window::Window(const std::string& title, std::optional<Int2> size)
 }
 
 void Window::Synchronise(Device& device) {
+    if (const std::optional<Int2> wanted = std::exchange(device.WantedResolution, std::nullopt)) {
+        const Int2 points(glm::round(Vec2(*wanted) / PixelsPerPoint()));
+        SDL_SetWindowSize(window.get(), points.x, points.y);
+    }
     device.ScreenSize = PixelSize();
     // A point of the desktop stands for a phone's density-independent pixel.
     device.Dpi = Device().Dpi * PixelsPerPoint();

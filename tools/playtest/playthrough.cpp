@@ -6,6 +6,8 @@
 namespace Playtest {
 namespace {
 
+constexpr double kStartUpLimit = 120;  ///< Seconds.
+
 /// The calendar is left at the engine's fixed date.
 EngineOptions ForEngine(const Options& options) {
     EngineOptions engine = options.Launch.ForEngine();
@@ -29,6 +31,11 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
       observer(remark),
       bot(options.IsIdle ? Bot::Mode::Idle : Bot::Mode::Working, remark) {
     OpenFirstScene();
+    // The loading screen is not part of the play.
+    while (!GameManager::Instance() && !engine.IsQuitRequested()) {
+        if (Time::Real() > kStartUpLimit) throw Error("No map has opened");
+        engine.Step(1.0 / kFramesPerSecond);
+    }
 }
 
 Report Playthrough::Play() {

@@ -1,5 +1,7 @@
 #include "game/screens/main/list_items.h"
 
+#include "app/build_setting.h"
+#include "platform/ui/button.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/hud/hud_markers.h"
 #include "game/world/store_manager.h"
@@ -37,6 +39,14 @@ void ListItemCurrency::OnStart() {
     // A change of nothing makes the hub say what there is.
     GameManager& hub = *GameManager::Instance();
     type == CurrencyType::Gem ? hub.AdjustGem(0) : hub.AdjustMoney(0);
+    GetComponent<UI::Button>()->Clicked.Subscribe(this, &ListItemCurrency::Cheat);
+}
+
+void ListItemCurrency::Cheat() {
+    if (!Tallowick::BuildTools::BuildSetting::IS_DEV()) return;
+    GameManager& hub = *GameManager::Instance();
+    type == CurrencyType::Gem ? hub.AdjustGem(100) : hub.AdjustMoney(1000);
+    hub.SaveGameData();
 }
 
 }  // namespace Tarnmoor

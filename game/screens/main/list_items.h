@@ -31,6 +31,8 @@ public:
     void OnStart() override;
 
     void UpdateText(const std::string& amount) const { text->SetText(amount); }
+    /// In a development build, a tap on the balance adds to it.
+    void Cheat();
 
 private:
     Ref<UI::Text> text;

@@ -3,6 +3,7 @@
 #include "game/core/managers/language_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
+#include "game/core/progression/review_prompt.h"
 #include "game/world/actors/acting_animation_controller.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "platform/animation/tweens.h"
@@ -57,6 +58,7 @@ void Unlockable::Unlock(bool playAnimation) {
     if (!playAnimation) return;
     Celebrate();
     MakeRoom();
+    ReviewPrompt::Instance()->TryShowReviewWhenUnlock();
 }
 
 void Unlockable::Celebrate() const {
