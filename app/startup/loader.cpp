@@ -1,8 +1,9 @@
 #include "app/startup/loader.h"
 
 #include <charconv>
-#include "analytics/startup_steps.h"
+
 #include "analytics/performance/performance_trace.h"
+#include "analytics/startup_steps.h"
 #include "app/app_state.h"
 #include "app/build_setting.h"
 
@@ -47,8 +48,7 @@ void Loader::Describe(Fields& fields) {
 void Loader::OnDestroy() {
     Log::Info("[Tallowick.Loader.OnDestroy] Begin");
     if (BuildSetting::IS_DEV()) return;
-    if (!EndsInZero(App::AppFootTail()))
-        AnalyticsSteps::ReportVersion("last_promo_fail");
+    if (!EndsInZero(App::AppFootTail())) AnalyticsSteps::ReportVersion("last_promo_fail");
     Log::Info("[Tallowick.Loader.OnDestroy] End");
 }
 

@@ -1,4 +1,5 @@
 #include <fstream>
+
 #include "app/app_state.h"
 #include "app/purchases/payments.h"
 #include "app/startup/loader.h"
@@ -24,7 +25,8 @@ using testing::HasSubstr, testing::Not;
 class StartUpTest : public EngineTest {
 protected:
     StartUpTest() {
-        const std::string cafe = Files::Read(Path(__FILE__).replace_filename("small_cafe.json")).value();
+        const Path repository = std::filesystem::canonical(ShippedContentFolders().back()).parent_path();
+        const std::string cafe = Files::Read(repository / "tests/game/small_cafe.json").value();
         for (const char* file : {"scenes/Map_01.json", "scenes/Map_02.json"}) WriteContent(file, cafe);
         WriteContent("settings/scenes.json", R"({"Scenes": ["Loading", "Start", "Opening", "Map_01", "Map_02"]})");
     }
@@ -66,7 +68,7 @@ TEST_F(StartUpTest, AFirstLaunchEndsInTheFirstMapAndALaterOneInTheLastIfThatExis
     EXPECT_THAT(Journal("event_analytics"), testing::AllOf(HasSubstr("AppStart"), HasSubstr("TW_Loader")));
     EXPECT_THAT(Journal("social"), HasSubstr("activate_app"));
 
-    for (const auto [stored, opened] : {std::pair{"Map_02", "Map_02"}, {"Map_09", "Map_01"}, {"Loading", "Map_01"}}) {
+    for (const auto& [stored, opened] : {std::pair{"Map_02", "Map_02"}, {"Map_09", "Map_01"}, {"Loading", "Map_01"}}) {
         Prefs().SetString("LastMapName_v3", stored);
         Restart();
         Boot();

@@ -1,6 +1,7 @@
 #include "game/core/managers/custom_event_manager.h"
 
 #include <charconv>
+
 #include "analytics/analytics_sender.h"
 #include "analytics/device/device_installation_info.h"
 #include "analytics/session/session_time_tracker.h"

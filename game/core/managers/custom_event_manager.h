@@ -2,6 +2,7 @@
 
 #include <map>
 #include <variant>
+
 #include "game/core/common.h"
 
 namespace Tarnmoor {

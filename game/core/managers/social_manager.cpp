@@ -9,7 +9,6 @@ const RegisterComponent<SocialManager> kSocialManager;
 
 }  // namespace
 
-
 void SocialManager::OnCreate() {
     SocialService& social = SocialService::Current();
     social.GameShown.Subscribe(this, &SocialManager::OnGameShown);

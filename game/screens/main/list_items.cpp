@@ -1,10 +1,10 @@
 #include "game/screens/main/list_items.h"
 
 #include "app/build_setting.h"
-#include "platform/ui/button.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/hud/hud_markers.h"
 #include "game/world/store_manager.h"
+#include "platform/ui/button.h"
 
 namespace Tarnmoor {
 namespace {
