@@ -1,5 +1,8 @@
 #include "app/startup/app_bootstrap.h"
 
+#include "ads/ad_manager.h"
+#include "ads/consent_helper.h"
+#include "analytics/analytics_sender.h"
 #include "analytics/attribution/attribution_version_helper.h"
 #include "analytics/performance/fps_monitor.h"
 #include "analytics/session/session_time_tracker.h"
@@ -30,6 +33,8 @@ constexpr int kFramesToSettle = 5;
 constexpr float kPlayTimeToReport = 600;
 /// A longer pause counts as coming back to the app.
 constexpr std::chrono::seconds kShortPause{5};
+/// A longer one may be greeted with an interstitial.
+constexpr std::chrono::seconds kLongPause{90};
 
 /// Only x.y.0 is ever published.
 bool IsReleaseVersion(std::string_view version) {
@@ -49,6 +54,12 @@ void InitSocial() {
     });
 }
 
+void ShowPauseAd() {
+    constexpr const char* kPlacement = "paused";
+    AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().Prompt(kPlacement);
+    Ads::AdManager::ShowInterstitialByCondition({}, kPlacement);
+}
+
 void InitStatics() {
     Statics::Helper::Init(std::make_unique<Statics::Parser>());
     Statics::Helper::Load([](bool isSuccess) {
@@ -63,6 +74,8 @@ void AppBootstrap::OnCreate() {
     if (App::State().singleton) return Object().Destroy();
     App::State().singleton = *this;
 
+    App::State().isWaitingConsentProc = true;
+    Ads::ConsentHelper::RunConsentProc([] { App::State().isWaitingConsentProc = false; });
     User::Init(true);
     if (!BuildSetting::IS_DEV() && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) Log::SetFilter(LogType::Error);
     CurrentDevice().TargetFrameRate = kFrameRate;
@@ -83,6 +96,7 @@ void AppBootstrap::OnPause(bool pauseStatus) {
         _pausedTime = now;
     } else if (App::IsInitialized() && now - _pausedTime > kShortPause) {
         if (SocialService::Current().IsInitialized()) SocialService::Current().ActivateApp();
+        if (Ads::AdManager::EnablePauseAd() && now - _pausedTime > kLongPause) ShowPauseAd();
     }
     Log::Info("[Tallowick.App.OnApplicationPause] End");
 }
@@ -116,6 +130,7 @@ Routine AppBootstrap::Co_Start() {
     co_await NextFrame();
     AnalyticsSteps::InitAnalytics();
     co_await NextFrame();
+    Ads::AdManager::Init();
 
     for (int frame = 0; frame < kFramesToSettle; ++frame) co_await NextFrame();
     if (SocialService::Current().IsInitialized()) SocialService::Current().EnableAdvertiserTracking();

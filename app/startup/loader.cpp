@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ads/ad_manager.h"
+#include "ads/ad_test_ui.h"
 #include "analytics/performance/performance_trace.h"
 #include "analytics/startup_steps.h"
 #include "app/app_state.h"
@@ -43,6 +45,10 @@ void Loader::Describe(Fields& fields) {
     fields("_loadingMessageSprites_kr", _loadingMessageSprites_kr);
     fields("_loadingMessageSprites_jp", _loadingMessageSprites_jp);
     fields("_logoTallowickOnly", _logoTallowickOnly)("_logoWithParnter", _logoWithParnter);
+}
+
+void Loader::OnUpdate() {
+    if (BuildSetting::IS_DEV() && CurrentInput().Touches().size() > 2) Ads::AdTestUI::Create();
 }
 
 void Loader::OnDestroy() {
@@ -127,6 +133,11 @@ Routine Loader::Co_Loading() {
     }
 
     CurrentScene().Load(NextSceneIdx);
+    Log::Info("[Tallowick.Loader.CO_Loading] Proc. AD_MONETIZATION");
+    while (timer > 0 && !Ads::AdManager::IsInterstitialReady()) {
+        AdvanceGauge(Time::Delta());
+        co_await NextFrame();
+    }
     while (timer > 0) {
         AdvanceGauge(kHurry * Time::Delta());
         co_await NextFrame();

@@ -21,6 +21,7 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override { Log::Info("[Tallowick.Loader.OnEnable]"); }
     void OnStart() override { StartRoutine(Co_Start()); }
+    void OnUpdate() override;
     void OnDisable() override { Log::Info("[Tallowick.Loader.OnDisable]"); }
     void OnDestroy() override;
 

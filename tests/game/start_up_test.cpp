@@ -4,9 +4,13 @@
 #include "app/purchases/payments.h"
 #include "app/startup/loader.h"
 #include "app/user.h"
+#include "game/core/managers/advertisement_manager.h"
 #include "game/core/managers/custom_event_manager.h"
+#include "game/core/managers/purchase_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/core/progression/review_prompt.h"
+#include "game/world/actors/player_controller.h"
+#include "platform/ad_services/test_ads.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/live_ops.h"
 #include "platform/services/phone_services.h"
@@ -34,6 +38,8 @@ protected:
     /// Returns the seconds until the app was initialised, and goes on into the map.
     double Boot() {
         CurrentScene().Open("Loading");
+        Step(4);
+        if (const Ref<SceneObject> accept = CurrentScene().FindByName("Accept")) Tap(accept->Position());
         EXPECT_TRUE(RunUntil(&Core::App::IsInitialized, 30));
         const double seconds = Time::Now();
         EXPECT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }));
@@ -150,6 +156,35 @@ TEST_F(StartUpTest, NoAdsIsBoughtOnceAndKept) {
     bootAndCount();
     EXPECT_TRUE(Core::User::NoAds());
     EXPECT_EQ(std::pair(deliveries, Core::User::PurchaseCount()), std::pair(1, 1));
+}
+
+TEST_F(StartUpTest, InterstitialsBeginWithASuccessAfterLongPlayAndEndWithTheNoAdsProduct) {
+    const auto showsAdAfterSuccess = [&] {
+        AdvertisementManager::Instance()->DidGoodAction = true;
+        return RunUntil(&ServiceScreen::IsAnyOpen, 2);
+    };
+    const auto hasBanner = [] { return bool(CurrentScene().FindFirst<TestAdView>()); };
+    Prefs().SetFloat("LocalStatistics_StagePlaytime_1", 850);
+    Boot();
+    EXPECT_FALSE(showsAdAfterSuccess());
+    EXPECT_TRUE(hasBanner());
+    EXPECT_FALSE(RunUntil(&ServiceScreen::IsAnyOpen, 70));
+    ASSERT_TRUE(showsAdAfterSuccess());
+
+    const Vec3 standing = GameManager::Instance()->PlayerController->Position();
+    CurrentInput().PressKey(Key::Up);
+    RunFor(3.2);
+    EXPECT_THAT(GameManager::Instance()->PlayerController->Position(), IsNear(standing, 0.05f));
+    CurrentInput().ReleaseKey(Key::Up);
+    Tap(ServiceScreen::OpenScreens().back()->WayOut()->Position());
+    EXPECT_FALSE(RunUntil(&ServiceScreen::IsAnyOpen, 179));
+    EXPECT_TRUE(RunUntil(&ServiceScreen::IsAnyOpen, 2));
+
+    PurchaseManager::Instance()->ApplyProduct(Iap::EProductName::NoAds);
+    EXPECT_FALSE(hasBanner());
+    Restart();
+    Boot();
+    EXPECT_FALSE(RunUntil([&] { return ServiceScreen::IsAnyOpen() || hasBanner(); }, 200));
 }
 
 TEST_F(StartUpTest, StatisticsCountPlayTimeAndTheStartsOfADay) {

@@ -34,6 +34,7 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
     // The loading screen is not part of the play.
     while (!GameManager::Instance() && !engine.IsQuitRequested()) {
         if (Time::Real() > kStartUpLimit) throw Error("No map has opened");
+        bot.Act();
         engine.Step(1.0 / kFramesPerSecond);
     }
 }

@@ -3,6 +3,7 @@
 // The hub's life, its records and the unlock sequence. The economy and the pass have files of their own.
 
 #include "game/core/config.h"
+#include "game/core/managers/advertisement_manager.h"
 #include "game/core/managers/camera_manager.h"
 #include "game/core/managers/option_manager.h"
 #include "game/core/managers/sound_manager.h"
@@ -149,6 +150,7 @@ void GameManager::BuyUnlockable() {
     item.unlockable->Unlock(true);
     sceneData.UnlockCount = UnlockCount() + 1;
     SetPaidAmount(0);
+    if (const auto ads = AdvertisementManager::Instance()) ads->DidGoodAction = true;
 
     RefreshUnlockableBuyer();
     TutorialManager::Instance()->RefreshTutorial();

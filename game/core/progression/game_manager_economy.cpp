@@ -1,6 +1,7 @@
 // The hub's money, gems, upgrades, reputation and inventory.
 
 #include "game/core/config.h"
+#include "game/core/managers/advertisement_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/core/progression/tutorial_manager.h"
 #include "game/world/store_manager.h"
@@ -85,6 +86,7 @@ void GameManager::UpgradeStatForGem(StatType type) {
 void GameManager::RaiseStatLevel(StatType type) {
     if (int* level = FindStatLevel(type)) ++*level;
     OnUpgrade.Raise();
+    if (const auto ads = AdvertisementManager::Instance()) ads->DidGoodAction = true;
     SaveGameData();
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/actors/character_movement_controller.h"
 
+#include "platform/ad_services/service_screen.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigid_body.h"
 
@@ -22,7 +23,7 @@ void CharacterMovementController::OnCreate() {
 void CharacterMovementController::OnUpdate() {
     const float seconds = Time::Delta();
     const Vec3 steering{CurrentInput().Axis(xAxis), 0, CurrentInput().Axis(zAxis)};
-    movement = AngleAxis(kViewHeading, kUp) * Normalized(steering);
+    movement = ServiceScreen::IsAnyOpen() ? Vec3(0) : AngleAxis(kViewHeading, kUp) * Normalized(steering);
 
     if (controller->IsGrounded() && verticalVelocity < 0) verticalVelocity = 0;
     verticalVelocity += kGravity.y * seconds;

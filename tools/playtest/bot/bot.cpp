@@ -7,6 +7,7 @@
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
 #include "game/world/unlocks/unlockable.h"
+#include "platform/ad_services/service_screen.h"
 #include "platform/ui/button.h"
 
 namespace Playtest {
@@ -32,6 +33,7 @@ std::string DescribeNextUnlock(const GameManager& map) {
 
 void Bot::Act() {
     const bool isLookingAround = Time::Frame() % kLookInterval == 0;
+    if (ServiceScreen::IsAnyOpen()) return LeaveServiceScreens(isLookingAround);
     if (ClosePopups(isLookingAround) || mode == Mode::Idle || !GameManager::Instance()) return finger.Lift();
 
     const bool hasFinished = errand && !(errand->Place && errand->IsOpen());
@@ -46,6 +48,14 @@ std::string Bot::Status() const {
     if (!map) return fmt::format("The bot is waiting for a map, in the scene {}.", CurrentScene().Name());
     return fmt::format("The bot stands at {}, {}. {}", DescribePosition(Legs().Position()), Activity(),
                        DescribeNextUnlock(*map));
+}
+
+void Bot::LeaveServiceScreens(bool isLookingAround) {
+    finger.Lift();
+    if (!isLookingAround) return;
+    for (const Ref<ServiceScreen>& screen : ServiceScreen::OpenScreens()) {
+        if (const Ref<UI::Button> wayOut = screen->WayOut(); wayOut && finger.Tap(*wayOut)) return;
+    }
 }
 
 bool Bot::ClosePopups(bool isLookingAround) {

@@ -28,6 +28,8 @@ public:
     std::string Status() const;
 
 private:
+    /// Accepts the consent form, and closes an ad once it has run its time.
+    void LeaveServiceScreens(bool isLookingAround);
     /// False when none is open.
     bool ClosePopups(bool isLookingAround);
     void BeginErrand();
