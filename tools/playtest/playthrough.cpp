@@ -1,5 +1,6 @@
 #include "tools/playtest/playthrough.h"
 
+#include "app/startup/loader.h"
 #include "game/core/progression/game_manager.h"
 #include "platform/render/image.h"
 
@@ -32,6 +33,7 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
       bot(options.IsIdle ? Bot::Mode::Idle : Bot::Mode::Working, remark) {
     OpenFirstScene();
     // The loading screen is not part of the play.
+    if (!CurrentScene().FindFirst<Tallowick::Core::Loader>()) return;
     while (!GameManager::Instance() && !engine.IsQuitRequested()) {
         if (Time::Real() > kStartUpLimit) throw Error("No map has opened");
         bot.Act();
