@@ -111,7 +111,7 @@ TEST_F(StartUpTest, AReleaseQuitsUnlessItsVersionEndsInZero) {
     }
     EXPECT_THAT(Journal("event_analytics"), testing::AllOf(HasSubstr("invalid_ver"), HasSubstr("last_promo_fail")));
 
-    Options.ContentFolders.push_back(Options.ContentFolders.front() / "overlays/development");
+    Options.ContentFolders.push_back(ShippedContentFolders().back() / "overlays/development");
     Relaunch();
     Boot();
     EXPECT_FALSE(App->IsQuitRequested());
@@ -141,10 +141,11 @@ TEST_F(StartUpTest, TheGameStartsWhateverHasHappenedToItsFiles) {
 }
 
 TEST_F(StartUpTest, NoAdsIsBoughtOnceAndKept) {
-    int deliveries = 0;
+    int deliveries = 0, reports = 0;
     const auto bootAndCount = [&] {
         Boot();
         Iap::PurchaseHelper::OnPurchased().Subscribe(Object("App"), [&](auto, auto) { ++deliveries; });
+        Core::PaymentManager::RevenueEarned().Subscribe(Object("App"), [&](const auto&) { ++reports; });
     };
     bootAndCount();
     BuyNoAds("Cancel");
@@ -155,7 +156,7 @@ TEST_F(StartUpTest, NoAdsIsBoughtOnceAndKept) {
     Relaunch();
     bootAndCount();
     EXPECT_TRUE(Core::User::NoAds());
-    EXPECT_EQ(std::pair(deliveries, Core::User::PurchaseCount()), std::pair(1, 1));
+    EXPECT_EQ(std::pair(deliveries, reports), std::pair(1, 1));
 }
 
 TEST_F(StartUpTest, InterstitialsBeginWithASuccessAfterLongPlayAndEndWithTheNoAdsProduct) {
