@@ -1,4 +1,5 @@
 #include <httplib.h>
+
 #include "app/app_state.h"
 #include "app/file_save_util.h"
 #include "app/notifications.h"
@@ -79,7 +80,8 @@ TEST_F(FrameworkTest, OnlyWebLinksAreOpenedAndAMissingSettingHasItsBuiltInValue)
 TEST_F(FrameworkTest, AnUnknownLanguageReadsAsEnglishAndAResolutionIsNeverRaised) {
     Prefs().SetInt("ta_l", 99);
     EXPECT_EQ(Core::App::Language(), SystemLanguage::English);
-    for (const auto& [screen, wanted] : {std::pair<Int2, Int2>{{1080, 2400}, {720, 1600}}, {{600, 1000}, {600, 1000}}}) {
+    for (const auto& [screen, wanted] :
+         {std::pair<Int2, Int2>{{1080, 2400}, {720, 1600}}, {{600, 1000}, {600, 1000}}}) {
         CurrentDevice().ScreenSize = screen;
         Core::App::SetResolution(720);
         EXPECT_EQ(CurrentDevice().WantedResolution, wanted);

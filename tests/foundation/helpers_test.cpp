@@ -14,7 +14,8 @@ using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
 TEST(TolerantParsing, WhatIsNotExactlyANumberGivesTheFallback) {
     EXPECT_EQ(IntValue(" 42 ", 7), 42);
-    for (const char* text : {"12.5", "1,000", "0x10", "2147483648", "null", ""}) EXPECT_EQ(IntValue(text, 7), 7) << text;
+    for (const char* text : {"12.5", "1,000", "0x10", "2147483648", "null", ""})
+        EXPECT_EQ(IntValue(text, 7), 7) << text;
     EXPECT_EQ(ByteValue("256", 1), 1);
     EXPECT_EQ(FloatValue("1e3", 2), 1000);
     for (const char* text : {"1,5", "1e39"}) EXPECT_EQ(FloatValue(text, 2), 2) << text;
