@@ -10,6 +10,7 @@
 #include "game/core/progression/game_manager.h"
 #include "game/core/progression/review_prompt.h"
 #include "game/world/actors/player_controller.h"
+#include "platform/ad_services/ad_mediation.h"
 #include "platform/ad_services/test_ads.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/live_ops.h"
@@ -36,10 +37,10 @@ protected:
     }
 
     /// Returns the seconds until the app was initialised, and goes on into the map.
-    double Boot() {
+    double Boot(std::string_view consentButton = "Accept") {
         CurrentScene().Open("Loading");
         Step(4);
-        if (const Ref<SceneObject> accept = CurrentScene().FindByName("Accept")) Tap(accept->Position());
+        if (const Ref<SceneObject> button = CurrentScene().FindByName(consentButton)) Tap(button->Position());
         EXPECT_TRUE(RunUntil(&Core::App::IsInitialized, 30));
         const double seconds = Time::Now();
         EXPECT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }));
@@ -186,6 +187,25 @@ TEST_F(StartUpTest, InterstitialsBeginWithASuccessAfterLongPlayAndEndWithTheNoAd
     Restart();
     Boot();
     EXPECT_FALSE(RunUntil([&] { return ServiceScreen::IsAnyOpen() || hasBanner(); }, 200));
+}
+
+TEST_F(StartUpTest, TheGameIsPlayedWithConsentDeclinedAndNoAdEverLoading) {
+    Prefs().SetFloat("LocalStatistics_StagePlaytime_1", 1000);
+    AdMediation::Current().Behaviour = ServiceBehaviour::Fails;
+    Boot("Decline");
+    EXPECT_FALSE(AdMediation::Current().HasUserConsent());
+    std::vector<bool> offers;
+    AdvertisementManager& ads = *AdvertisementManager::Instance();
+    ads.OnOfferNoAds.Subscribe(ads, [&](bool isStart) { offers.push_back(isStart); });
+    RunFor(70);
+    ads.DidGoodAction = true;
+    RunFor(10);
+    EXPECT_THAT(offers, testing::ElementsAre(true, false));
+
+    const Vec3 standing = GameManager::Instance()->PlayerController->Position();
+    CurrentInput().PressKey(Key::Up);
+    RunFor(0.5);
+    EXPECT_THAT(GameManager::Instance()->PlayerController->Position(), Not(IsNear(standing, 0.5f)));
 }
 
 TEST_F(StartUpTest, StatisticsCountPlayTimeAndTheStartsOfADay) {

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "ads/ads_helper.h"
 #include "app/build_setting.h"
+#include "app/purchases/payments.h"
 #include "app/remote_config.h"
 #include "foundation/collection_extensions.h"
 #include "game/core/managers/custom_event_manager.h"
@@ -43,6 +44,13 @@ void AdvertisementManager::OnStart() {
     } else {
         AdsHelper::Banner::Show();
     }
+    StartRoutine(OfferNoAdsAtStart());
+}
+
+Routine AdvertisementManager::OfferNoAdsAtStart() {
+    co_await Until([] { return Tallowick::Core::PaymentManager::InitializedIAP(); });
+    co_await Seconds(1);
+    if (!std::exchange(CustomEventManager::Instance()->ShowNoAdsPopup, true) && !HasNoAds()) OnOfferNoAds.Raise(true);
 }
 
 void AdvertisementManager::OnUpdate() {
@@ -76,6 +84,7 @@ void AdvertisementManager::FinishAttempt() {
     hasFirstAdsShown = true;
     DidGoodAction = false;
     isShowingAds = false;
+    if (!HasNoAds()) OnOfferNoAds.Raise(false);
 }
 
 }  // namespace Tarnmoor

@@ -9,11 +9,14 @@ namespace Tarnmoor {
 class AdvertisementManager : public SingletonBase<AdvertisementManager> {
 public:
     bool DidGoodAction = false;  ///< Set after an unlock or an upgrade; the next update clears it.
+    /// The moment to offer the no-ads product: as a map starts, or after an interstitial.
+    Event<bool /*isStart*/> OnOfferNoAds;
 
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    Routine OfferNoAdsAtStart();
     Routine ShowInterstitialAd();
     void FinishAttempt();
 
