@@ -44,10 +44,14 @@ void FpsMonitor::Measure() {
 
 void PerformanceManager::StartMeasurement() {
     fpsMonitor.StartMeasurement([this](float duration, float minFps, float maxFps, float avgFps) {
-        const int playtime = ++windowsDone * static_cast<int>(duration);
-        Tallowick::Core::AnalyticsV2::Handlers::TwAnalyticHelper::Log(playtime, minFps, maxFps, avgFps);
+        SendFpsDataAsync(duration, minFps, maxFps, avgFps);
         StartMeasurement();
     });
+}
+
+void PerformanceManager::SendFpsDataAsync(float duration, float minFps, float maxFps, float avgFps) {
+    const int playtime = ++windowsDone * static_cast<int>(duration);
+    Tallowick::Core::AnalyticsV2::Handlers::TwAnalyticHelper::Log(playtime, minFps, maxFps, avgFps);
 }
 
 void PerformanceManager::Cleanup() {

@@ -46,6 +46,8 @@ public:
     void StartMeasurement();
     void Pause() { fpsMonitor.Pause(); }
     void Resume() { fpsMonitor.Resume(); }
+    /// Reports one window.
+    void SendFpsDataAsync(float duration, float minFps, float maxFps, float avgFps);
     /// Stops measuring, and counts the windows from the start again.
     void Cleanup();
 

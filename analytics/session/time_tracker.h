@@ -16,6 +16,10 @@ public:
     /// A longer gap between two counted seconds begins a new session.
     static constexpr std::chrono::minutes kSessionTimeout{5};
 
+    static bool ShouldStartNewSession(const SessionData& record, DateTime now) {
+        return now - record.LastSessionEndTime > kSessionTimeout;
+    }
+
     /// Counts the first second at once.
     explicit TimeTracker(SessionData record);
 
