@@ -1,5 +1,7 @@
 #include "tools/bake/builder/primitives.h"
 
+#include <utility>
+
 #include "platform/base/error.h"
 
 namespace Bake {

@@ -1,5 +1,7 @@
 #include "tools/bake/models/foods.h"
 
+#include <fmt/format.h>
+
 namespace Bake {
 namespace {
 
