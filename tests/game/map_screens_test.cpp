@@ -1,0 +1,33 @@
+#include "tests/game/map_screens_test.h"
+
+#include "platform/ui/rect_transform.h"
+
+namespace Testing {
+
+MapScreensTest::MapScreensTest() {
+    Reopen();
+}
+
+void MapScreensTest::Reopen() {
+    Relaunch();
+    if (!CurrentScene().Open("Map_01")) throw Error("The first map cannot be built");
+    Step(2);
+}
+
+void MapScreensTest::UnlockFirst(int count) {
+    std::optional<SceneData> map = GameManager::GetSceneData("Map_01");
+    map = map.value_or(SceneData{.Money = GameManager::kStartingMoney});
+    map->UnlockCount = count;
+    GameManager::SaveSceneData(*map, "Map_01");
+    Reopen();
+}
+
+void MapScreensTest::TapOn(std::string_view path) {
+    const Rect area = UI::RectTransform::Of(Object(path)).WorldRect();
+    const Vec2 middle = area.Center(), screen = CurrentDevice().ScreenSize;
+    if (!IsShown(path) || middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y)
+        throw Error("{} is not in view to be tapped", path);
+    Tap(middle);
+}
+
+}  // namespace Testing
