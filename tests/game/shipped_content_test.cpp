@@ -24,6 +24,7 @@ using namespace Tarnmoor;
 const std::set<std::string> kOptionalReferences{
     "AudioSource.Clip",
     "CookingMachine.Animator",
+    "CutoutMaskUI.Sprite",
     "Door.audioSource",
     "GameManager.nextUnlockableTarget",
     "CarController.NavMeshController",
