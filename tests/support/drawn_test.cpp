@@ -2,12 +2,14 @@
 
 namespace Testing {
 
-const Image& DrawnTest::Draw() {
+const Image& DrawnTest::Draw(std::string_view pictureName) {
     if (!Renderer::Current()) Renderer::StartOffscreen();
     Screen = Renderer::Current()->Screenshot();
-    if (const char* folder = std::getenv("TARNMOOR_SCREENSHOTS"))
-        Screen.SavePng(Path(folder) /
-                       fmt::format("{}.png", testing::UnitTest::GetInstance()->current_test_info()->name()));
+    if (const char* folder = std::getenv("TARNMOOR_SCREENSHOTS")) {
+        const std::string name = pictureName.empty() ? testing::UnitTest::GetInstance()->current_test_info()->name()
+                                                     : std::string(pictureName);
+        Screen.SavePng(Path(folder) / fmt::format("{}.png", name));
+    }
     return Screen;
 }
 

@@ -19,8 +19,8 @@ inline auto HasColor(const Color& expected) {
 class DrawnTest : public EngineTest {
 protected:
     /// Draws the scene as it stands, and keeps the picture in `Screen`.
-    /// With TARNMOOR_SCREENSHOTS set to a folder, it is also saved there under the test's name.
-    const Image& Draw();
+    /// With TARNMOOR_SCREENSHOTS set to a folder, it is also saved there under `pictureName`, or else the test's name.
+    const Image& Draw(std::string_view pictureName = {});
 
     /// The pixel of the last picture at a screen point, or where the main camera sees a point of the world.
     Pixel PixelAt(Vec2 point) const;
