@@ -72,7 +72,8 @@ void SafeAreaHandler::FindCanvasComponents() {
     if (!parentCanvas) {
         Log::Warning("[SafeAreaHandler] 부모 캔버스를 찾을 수 없습니다.");
     } else if (!canvasScaler) {
-        Log::Warning("[SafeAreaHandler] 캔버스 스케일러를 찾을 수 없습니다. 기본 referenceResolutionY 값을 사용합니다.");
+        Log::Warning(
+            "[SafeAreaHandler] 캔버스 스케일러를 찾을 수 없습니다. 기본 referenceResolutionY 값을 사용합니다.");
     }
 }
 
@@ -126,7 +127,8 @@ void SafeAreaHandler::ApplySafeArea() {
     const Rect before = rectTransform->Anchors(), after{{left, bottom}, {right, top}};
     rectTransform->Cover(after);
 
-    Debug("[SafeAreaHandler] 원래 앵커: Min({}, {}), Max({}, {})", before.Min.x, before.Min.y, before.Max.x, before.Max.y);
+    Debug("[SafeAreaHandler] 원래 앵커: Min({}, {}), Max({}, {})", before.Min.x, before.Min.y, before.Max.x,
+          before.Max.y);
     Debug("[SafeAreaHandler] 적용된 Safe Area: Min({}, {}), Max({}, {})", after.Min.x, after.Min.y, after.Max.x,
           after.Max.y);
     Debug("[SafeAreaHandler] 화면 크기: {}x{}, Safe Area: {}", screen.x, screen.y, ToText(safeArea));

@@ -41,17 +41,33 @@ TEST_F(FittingTest, TheRegionKeepsClearOfTheNotchAndTheBanner) {
     const Case cases[] = {
         {"banner only", RuntimePlatform::Android, 160, whole, false, "{}", {{0, 0.025f}, {1, 1}}},
         {"banner above a low inset", RuntimePlatform::Android, 480, inset, false, "{}", {{0, 0.075f}, {1, 0.93f}}},
-        {"banners add to an inset on iPhones", RuntimePlatform::IPhone, 480, inset, false, "{}",
+        {"banners add to an inset on iPhones",
+         RuntimePlatform::IPhone,
+         480,
+         inset,
+         false,
+         "{}",
          {{0, 0.125f}, {1, 0.93f}}},
         {"no ads, no banner", RuntimePlatform::Android, 480, inset, true, "{}", {{0, 0.05f}, {1, 0.93f}}},
-        {"no ads, edges ignored", RuntimePlatform::Android, 480, inset, true,
-         R"({"applyBottomSafeArea": false, "applyTopSafeArea": false})", {{0, 0}, {1, 1}}},
-        {"sides, and the whole notch", RuntimePlatform::Android, 160, Rect{{50, 0}, {950, 1800}}, true,
-         R"({"applySideSafeArea": true, "applyTopNotchInvasion": false})", {{0.05f, 0}, {0.95f, 0.9f}}},
+        {"no ads, edges ignored",
+         RuntimePlatform::Android,
+         480,
+         inset,
+         true,
+         R"({"applyBottomSafeArea": false, "applyTopSafeArea": false})",
+         {{0, 0}, {1, 1}}},
+        {"sides, and the whole notch",
+         RuntimePlatform::Android,
+         160,
+         Rect{{50, 0}, {950, 1800}},
+         true,
+         R"({"applySideSafeArea": true, "applyTopNotchInvasion": false})",
+         {{0.05f, 0}, {0.95f, 0.9f}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Options.Device = {.Kind = test.kind, .ScreenSize = {1000, 2000}, .Dpi = test.dpi, .Unobstructed = test.safeArea};
+        Options.Device = {
+            .Kind = test.kind, .ScreenSize = {1000, 2000}, .Dpi = test.dpi, .Unobstructed = test.safeArea};
         Relaunch();
         AdsHelper::Interstitial::SetHasNoAds(test.hasNoAds);
         Open(test.handler);

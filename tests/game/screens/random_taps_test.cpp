@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(RandomTapsTest, TenMinutesOfThemBreakNothing) {
-    constexpr int kFrames = 10 * 60 * 60;  // Ten minutes, whether or not an ad stops the game's clock.
+    constexpr int kFrames = 10 * 60 * 60;                  // Ten minutes, whether or not an ad stops the game's clock.
     std::discrete_distribution<int> action({70, 20, 10});  // Tap, drag, Escape.
     for (const std::int64_t start = Time::Frame(); Time::Frame() - start < kFrames;) {
         switch (action(random)) {
