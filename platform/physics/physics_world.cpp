@@ -67,8 +67,6 @@ void PhysicsWorld::Refresh() {
         if (proxies[place].Source) Refresh(proxies[place], place);
     }
     hasNewBody = false;
-    solids.Balance();
-    sensed.Balance();
 }
 
 void PhysicsWorld::Refresh(Proxy& proxy, int place) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/bounds_tree.h"
+#include "platform/physics/bounds_grid.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/trigger_contacts.h"
 #include "platform/scene/engine.h"
@@ -61,8 +61,8 @@ private:
     std::vector<Proxy> proxies;
     std::vector<int> freePlaces;
     std::vector<Ref<RigidBody>> bodies;
-    BoundsTree solids;
-    BoundsTree sensed;                            ///< Triggers and movers.
+    BoundsGrid solids;
+    BoundsGrid sensed;                            ///< Triggers and movers.
     std::vector<std::pair<int, int>> neighbours;  ///< The places of sensed colliders that may meet, the older first.
     TriggerContacts contacts;
     std::unique_ptr<Dynamics> dynamics;  ///< Exists only while some body is not kinematic.
