@@ -80,9 +80,10 @@ void UIViewMain::RefreshMapReddot(bool) {
     const bool wasShown = mapReddot->IsActive();
     mapReddot->SetActive(popupWorldMap->CheckReddot());
     if (wasShown || !mapReddot->IsActive()) return;
-    // A frame later a button that the same change brought in has found its place.
+    // A frame later a button that the same change brought in has found its place. A player who is looking at the
+    // world map needs no pointer to its button.
     CallLater(0, [this] {
-        if (mapButton->Object().IsActiveInHierarchy())
+        if (mapButton->Object().IsActiveInHierarchy() && !popupWorldMap->Object().IsActive())
             UIManager::Instance()->uiTutorialView->ShowTutorial(mapButton, true, false, nullptr);
     });
 }

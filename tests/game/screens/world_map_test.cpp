@@ -122,7 +122,8 @@ TEST_F(WorldMapTest, BuyingTheSignShowsTheWorldMapAndARedDotUntilTheNewMapIsVisi
     Hub().BuyUnlockable();
     RunFor(0.5);
     EXPECT_TRUE(IsShown("Managers/MainView/WorldMap") && IsShown(kRedDot));
-    EXPECT_TRUE(IsShown("Managers/TutorialView/Frame"));
+    TapOn("Managers/MainView/WorldMap/Panel/Close");
+    RunFor(0.3);
     Draw();
 
     ShipSecondMap();
