@@ -46,9 +46,8 @@ void UIViewMain::Describe(Fields& fields) {
 
 void UIViewMain::OnCreate() {
     GameManager::Instance()->OnChangeLevelPass.Subscribe(this, &UIViewMain::RefreshMapReddot);
-    AdvertisementManager::Instance()->OnOfferNoAds.Subscribe(this, [this](bool isStart) {
-        isStart ? OpenPopupNoAdsForStart() : OpenPopupNoAds();
-    });
+    AdvertisementManager::Instance()->OnOfferNoAds.Subscribe(
+        this, [this](bool isStart) { isStart ? OpenPopupNoAdsForStart() : OpenPopupNoAds(); });
     ReviewPrompt::Instance()->OnShowReviewPopup.Subscribe(this, &UIViewMain::OpenPopupRateUs);
 }
 

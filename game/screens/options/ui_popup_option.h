@@ -41,8 +41,8 @@ private:
     std::vector<Ref<UI::Toggle>> frameRateButtonList;  ///< 30, 45 and 60 frames a second, in one group.
     std::vector<Ref<ListItemSNS>> listItemSNS;
     Ref<UI::Text> versionInfoText;
-    Ref<SlideToggleButton> adsSlider;   ///< Interstitials in a development build.
-    Ref<SlideToggleButton> adsSlider2;  ///< Rewarded videos in a development build.
+    Ref<SlideToggleButton> adsSlider;                 ///< Interstitials in a development build.
+    Ref<SlideToggleButton> adsSlider2;                ///< Rewarded videos in a development build.
     std::vector<Ref<SceneObject>> adsCheatItemsList;  ///< Shown only in development builds.
 };
 

@@ -58,9 +58,8 @@ void UIPopupWorldMap::SetTopBar(const std::string& mapName) const {
     const std::optional<SceneData> record = GameManager::GetSceneData(mapName);
     const std::int64_t money = mapName == hub.MapID() ? hub.PlayerMoney() : record ? record->Money : 0;
     moneyText->SetText(GameManager::GetFormattedMoney(money));
-    const auto open = std::ranges::count_if(hub.WorldMapData().IsPurchasedMap, [](const auto& map) {
-        return map.second;
-    });
+    const auto open =
+        std::ranges::count_if(hub.WorldMapData().IsPurchasedMap, [](const auto& map) { return map.second; });
     unlockCountText->SetText(std::to_string(open));
     moneyIcon->SetSprite(UIManager::Instance()->GetMoneyIconIngame(mapName));
 }
@@ -87,8 +86,8 @@ void UIPopupWorldMap::RefreshContents() const {
     const Vec2 place = UI::RectTransform::Of((*selected)->Object()).AnchoredPosition();
     const Ref<UI::ScrollView> scroll = mapParent->Parent()->GetComponent<UI::ScrollView>();
     const Vec2 now = mapParent->AnchoredPosition();
-    mapParent->SetAnchoredPosition({!scroll || scroll->Horizontal ? -place.x : now.x,
-                                    !scroll || scroll->Vertical ? -place.y : now.y});
+    mapParent->SetAnchoredPosition(
+        {!scroll || scroll->Horizontal ? -place.x : now.x, !scroll || scroll->Vertical ? -place.y : now.y});
 }
 
 void UIPopupWorldMap::ShowSelected() const {
