@@ -80,10 +80,11 @@ void UIViewMain::RefreshMapReddot(bool) {
     mapReddot->SetActive(popupWorldMap->CheckReddot());
     if (wasShown || !mapReddot->IsActive()) return;
     // A frame later a button that the same change brought in has found its place. A player who is looking at the
-    // world map needs no pointer to its button.
+    // world map needs no pointer to its button. The button stands at the right edge of the screen, so the arrow
+    // points at it from below.
     CallLater(0, [this] {
         if (mapButton->Object().IsActiveInHierarchy() && !popupWorldMap->Object().IsActive())
-            UIManager::Instance()->uiTutorialView->ShowTutorial(mapButton, true, false, nullptr);
+            UIManager::Instance()->uiTutorialView->ShowTutorial(mapButton, /*showRight=*/false, false, nullptr);
     });
 }
 

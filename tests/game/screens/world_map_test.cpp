@@ -1,5 +1,6 @@
 #include "game/screens/world_map/ui_popup_world_map.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/game/map_screens_test.h"
 
 namespace Testing {
@@ -135,6 +136,33 @@ TEST_F(WorldMapTest, BuyingTheSignShowsTheWorldMapAndARedDotUntilTheNewMapIsVisi
     ASSERT_EQ(CurrentScene().Name(), "Map_02");
     Reopen();
     EXPECT_FALSE(HasRedDot());
+}
+
+TEST_F(WorldMapTest, APassLevelThatOpensAMapPointsAtTheMapButtonEachTimeTheDotComesOn) {
+    // The second map was bought long ago, and the first has not yet the level that it asks for.
+    UnlockFirst(3);
+    Hub().WorldMapData().IsPurchasedMap["Map_02"] = true;
+    Hub().SaveWorldMapData();
+    Reopen();
+    Object(kMapButton).SetActive(true);
+    Step();
+    ASSERT_FALSE(HasRedDot());
+
+    UI::RectTransform& frame = Get<UI::RectTransform>("Managers/TutorialView/Frame");
+    Hub().SetPassExp(1000);
+    Step();
+    EXPECT_TRUE(HasRedDot() && frame.Object().IsActive());
+    EXPECT_EQ(frame.WorldRect(), UI::RectTransform::Of(Object(kMapButton)).WorldRect().Grown(5));
+    EXPECT_TRUE(IsShown("Managers/TutorialView/Frame/Bottom"));
+    EXPECT_FALSE(IsShown("Managers/TutorialView/Frame/Mask"));
+    Draw();
+
+    TapOn(kMapButton);
+    RunFor(0.4);
+    EXPECT_FALSE(frame.Object().IsActive());
+    Hub().SetPassExp(1010);
+    Step();
+    EXPECT_FALSE(frame.Object().IsActive());
 }
 
 }  // namespace
