@@ -41,6 +41,18 @@ const std::set<std::string> kOptionalReferences{
     "Unlockable.ObjectToActivateOnTargeted",
     "Unlockable.playerTeleportPosition",
     "VirtualCamera.Follow",
+    // Art that the world map may have, and nothing fills.
+    "ListItemMap.levelText",
+    "ListItemMap.priceSlider",
+    "ListItemMap.priceTag",
+    "ListItemMap.priceText",
+    "ListItemMap.unlockLevelText",
+    "UIPopupWorldMap.countryNameText",
+    "UIPopupWorldMap.levelUpAmountText",
+    "UIPopupWorldMap.maxStorageText",
+    "UIPopupWorldMap.nationalFlagImage",
+    "UIPopupWorldMap.passiveIncomePopup",
+    "UIPopupWorldMap.perIncomeText",
 };
 
 template <class T>

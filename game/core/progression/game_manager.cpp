@@ -72,6 +72,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     for (int i = 0; i < UnlockCount(); ++i) unlockableItems[i].unlockable->Unlock(false);
+    UIManager::Instance()->uiMainView->RefreshSnsButton();
     RefreshUnlockableBuyer();
     AdjustMoney(0);
     AdjustGem(0);

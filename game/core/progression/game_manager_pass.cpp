@@ -2,6 +2,7 @@
 
 #include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
+#include "game/screens/main/ui_view_main.h"
 #include "game/screens/main/ui_view_tutorial.h"
 #include "platform/ui/button.h"
 
@@ -39,6 +40,7 @@ void GameManager::RefreshObjectsForPass(bool) {
         // A frame later the new button has found its place on the screen.
         if (isReached) CallLater(0, [this, level] { PointAtNewButton(level); });
     }
+    UIManager::Instance()->uiMainView->RefreshSnsButton();
 }
 
 void GameManager::PointAtNewButton(int level) const {

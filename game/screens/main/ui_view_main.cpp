@@ -1,11 +1,29 @@
 #include "game/screens/main/ui_view_main.h"
 
 #include "game/world/store_manager.h"
+// The world map, the social networks and the offers.
+#include "game/core/managers/advertisement_manager.h"
+#include "game/core/managers/purchase_manager.h"
+#include "game/core/managers/ui_manager.h"
+#include "game/core/progression/game_manager.h"
+#include "game/core/progression/review_prompt.h"
+#include "game/screens/main/ui_view_tutorial.h"
+#include "game/screens/offers/ui_popup_no_ads.h"
+#include "game/screens/offers/ui_popup_rate_us.h"
+#include "game/screens/social/sns_follow.h"
+#include "game/screens/social/ui_popup_sns.h"
+#include "game/screens/world_map/ui_popup_world_map.h"
 
 namespace Tarnmoor {
 namespace {
 
 const RegisterComponent<UIViewMain> kUIViewMain;
+
+constexpr std::string_view kShownNoAdsKey = "shown_no_ads", kShownNoAdsPackKey = "shown_no_ads_pack";
+
+bool HasNoAds() {
+    return PurchaseManager::Instance()->HasNoAds();
+}
 
 }  // namespace
 
@@ -14,13 +32,29 @@ void UIViewMain::Describe(Fields& fields) {
     fields("loadingProgressBar", loadingProgressBar)("ingredientWaring", ingredientWaring)("wasteWarning",
                                                                                            wasteWarning);
     fields("orderParent", orderParent)("orderList", orderList);
+    fields("popupWorldMap", popupWorldMap)("popupSNSDetail", popupSNSDetail)("popupRateUs", popupRateUs);
+    fields("popupNoAds", popupNoAds)("popupNoAdsPack", popupNoAdsPack);
+    fields("mapButton", mapButton)("mapReddot", mapReddot)("snsButton", snsButton);
+    fields("noAdsButton", noAdsButton)("noAdsPackButton", noAdsPackButton);
+    fields.Method("OpenWorldMap", this, &UIViewMain::OpenWorldMap);
+    fields.Method("OpenPopupSNSDetail", this, &UIViewMain::OpenPopupSNSDetail);
+    fields.Method("OpenPopupRateUs", this, &UIViewMain::OpenPopupRateUs);
     fields.Method("ShowRestaurantManageButton", this, &UIViewMain::ShowRestaurantManageButton);
     fields.Method("ShowIngredientWarning", this, &UIViewMain::ShowIngredientWarning);
     fields.Method("ShowWasteWarning", this, &UIViewMain::ShowWasteWarning);
 }
 
+void UIViewMain::OnCreate() {
+    GameManager::Instance()->OnChangeLevelPass.Subscribe(this, &UIViewMain::RefreshMapReddot);
+    AdvertisementManager::Instance()->OnOfferNoAds.Subscribe(
+        this, [this](bool isStart) { isStart ? OpenPopupNoAdsForStart() : OpenPopupNoAds(); });
+    ReviewPrompt::Instance()->OnShowReviewPopup.Subscribe(this, &UIViewMain::OpenPopupRateUs);
+}
+
 void UIViewMain::OnStart() {
     ShowRestaurantManageButton(false);
+    RefreshAdsButtons();
+    RefreshSnsButton();
     RefreshOrderList();
 }
 
@@ -33,6 +67,56 @@ void UIViewMain::RefreshOrderList() const {
 
 void UIViewMain::ShowRestaurantManageButton(bool isShow) const {
     if (restaurantButton) restaurantButton->SetActive(isShow);
+}
+
+// The world map, the social networks and the offers.
+
+void UIViewMain::OpenWorldMap() const {
+    popupWorldMap->Open();
+}
+
+void UIViewMain::RefreshMapReddot(bool) {
+    const bool wasShown = mapReddot->IsActive();
+    mapReddot->SetActive(popupWorldMap->CheckReddot());
+    if (wasShown || !mapReddot->IsActive()) return;
+    // A frame later a button that the same change brought in has found its place. A player who is looking at the
+    // world map needs no pointer to its button. The button stands at the right edge of the screen, so the arrow
+    // points at it from below.
+    CallLater(0, [this] {
+        if (mapButton->Object().IsActiveInHierarchy() && !popupWorldMap->Object().IsActive())
+            UIManager::Instance()->uiTutorialView->ShowTutorial(mapButton, /*showRight=*/false, false, nullptr);
+    });
+}
+
+void UIViewMain::OpenPopupSNSDetail(Tallowick::Core::SNSLinker::ESNSType type) const {
+    popupSNSDetail->Open(type);
+}
+
+void UIViewMain::RefreshSnsButton() const {
+    if (!snsButton->Object().IsActiveInHierarchy()) return;
+    snsButton->SetActive(!std::ranges::all_of(SNSFollow::kNetworks, &SNSFollow::IsFollowed));
+}
+
+void UIViewMain::RefreshAdsButtons() const {
+    noAdsPackButton->SetActive(Prefs().GetInt(kShownNoAdsPackKey) == 1 && !HasNoAds());
+    noAdsButton->SetActive(Prefs().GetInt(kShownNoAdsKey) == 1 && !HasNoAds());
+}
+
+void UIViewMain::OpenPopupNoAds() const {
+    if (Prefs().GetInt(kShownNoAdsKey) == 0) {
+        Prefs().SetInt(kShownNoAdsKey, 1);
+        Prefs().Flush();
+        popupNoAds->Open();
+    }
+    RefreshAdsButtons();
+}
+
+void UIViewMain::OpenPopupNoAdsForStart() const {
+    if (Prefs().GetInt(kShownNoAdsKey) == 1 && !HasNoAds()) popupNoAds->Open();
+}
+
+void UIViewMain::OpenPopupRateUs() const {
+    popupRateUs->Open();
 }
 
 }  // namespace Tarnmoor

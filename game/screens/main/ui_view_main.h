@@ -1,15 +1,22 @@
 #pragma once
 
+#include "app/social.h"
 #include "game/screens/main/list_items.h"
 #include "game/screens/popups/ui_popup_result.h"
 #include "platform/ui/button.h"
 
 namespace Tarnmoor {
 
+class UIPopupNoAds;
+class UIPopupRateUs;
+class UIPopupSNSDetail;
+class UIPopupWorldMap;
+
 /// The screen that lies over the café. Other code opens popups only through it.
 class UIViewMain : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnStart() override;
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
@@ -25,6 +32,21 @@ public:
     void ShowWasteWarning() const { wasteWarning->SetActive(true); }
     void HideWasteWarning() const { wasteWarning->SetActive(false); }
 
+    // The world map, the social networks and the offers.
+    void OpenWorldMap() const;
+    /// The map button's red dot says that a map can be entered that was never visited.
+    void RefreshMapReddot(bool dummy = true);
+    void OpenPopupSNSDetail(Tallowick::Core::SNSLinker::ESNSType type) const;
+    /// The social button goes once every network is followed.
+    void RefreshSnsButton() const;
+    /// Each no-ads button shows once its offer has been made, until the removal of ads is bought.
+    void RefreshAdsButtons() const;
+    /// Offers the removal of ads the first time ever; later only the button stays.
+    void OpenPopupNoAds() const;
+    /// Offers it again as a map starts, to a player who was offered it before and did not buy.
+    void OpenPopupNoAdsForStart() const;
+    void OpenPopupRateUs() const;
+
 private:
     Ref<UIPopupResult> popupResult;
     Ref<UI::Button> nextTargetButton;
@@ -34,6 +56,17 @@ private:
     Ref<SceneObject> wasteWarning;
     Ref<SceneObject> orderParent;
     std::vector<Ref<ListItemOrderInfo>> orderList;  ///< One row for each food, in order.
+
+    Ref<UIPopupWorldMap> popupWorldMap;
+    Ref<UIPopupSNSDetail> popupSNSDetail;
+    Ref<UIPopupNoAds> popupNoAds;      ///< The offer of the removal of ads.
+    Ref<UIPopupNoAds> popupNoAdsPack;  ///< The same with gems, which nothing offers yet.
+    Ref<UIPopupRateUs> popupRateUs;
+    Ref<UI::Button> mapButton;
+    Ref<SceneObject> mapReddot;
+    Ref<UI::Button> snsButton;
+    Ref<UI::Button> noAdsButton;
+    Ref<UI::Button> noAdsPackButton;
 };
 
 }  // namespace Tarnmoor

@@ -1,7 +1,9 @@
 #include "game/world/unlocks/unlock_listeners.h"
 
 #include "game/core/helpers/util.h"
+#include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
+#include "game/screens/main/ui_view_main.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/unlocks/unlockable.h"
 
@@ -34,9 +36,13 @@ void MapOpener::OnCreate() {
     GetComponent<Unlockable>()->OnLevelUp.Subscribe(this, &MapOpener::OnUnlock);
 }
 
-void MapOpener::OnUnlock() const {
+void MapOpener::OnUnlock(bool playAnimation, Ref<SceneObject>) const {
     GameManager::Instance()->WorldMapData().IsPurchasedMap[mapName] = true;
     GameManager::Instance()->SaveWorldMapData();
+    // The pass changed before the map was bought, so the red dot has not yet heard of it.
+    UIViewMain& mainView = *UIManager::Instance()->uiMainView;
+    mainView.RefreshMapReddot();
+    if (playAnimation) mainView.OpenWorldMap();
 }
 
 }  // namespace Tarnmoor

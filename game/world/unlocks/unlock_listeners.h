@@ -23,14 +23,15 @@ public:
     void OnSetTable(int index);
 };
 
-/// Marks the next map as bought when the unlockable beside it is unlocked. List it before that one.
+/// Marks the next map as bought when the unlockable beside it is unlocked, and shows the world map when that is a
+/// purchase. List it before that one.
 class MapOpener : public Component {
 public:
     void Describe(Fields& fields) override { fields("mapName", mapName); }
     void OnCreate() override;
 
 private:
-    void OnUnlock() const;
+    void OnUnlock(bool playAnimation, Ref<SceneObject>) const;
 
     std::string mapName = "Map_02";
 };
