@@ -1,18 +1,37 @@
 #pragma once
 
+#include <functional>
+
+#include "game/core/kinds.h"
 #include "game/screens/main/list_items.h"
 #include "game/screens/popups/ui_popup_result.h"
 #include "platform/ui/button.h"
 
 namespace Tarnmoor {
 
+class UIPopupDailyReward;
+class UIPopupLevelUp;
+class UIPopupNarrative;
+class UIPopupNewFood;
+class UIPopupPass;
+
 /// The screen that lies over the café. Other code opens popups only through it.
 class UIViewMain : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnStart() override;
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
+
+    // The pass, the daily reward, a new food and the story.
+    void OpenPopupLevelUp() const;
+    /// Stays closed once today's reward has been claimed.
+    void OpenPopupDailyReward() const;
+    /// `callback` hears when the story's last cut is shown.
+    void OpenPopupNarrative(int storyIndex, std::function<void()> callback) const;
+    /// `foodName` as the catalogue has it, `index` the tier just bought.
+    void OpenPopupNewFood(const std::string& foodName, int index, StackType foodType) const;
 
     /// Brings the order board up to date; it is hidden while nobody waits for anything.
     void RefreshOrderList() const;
@@ -34,6 +53,13 @@ private:
     Ref<SceneObject> wasteWarning;
     Ref<SceneObject> orderParent;
     std::vector<Ref<ListItemOrderInfo>> orderList;  ///< One row for each food, in order.
+
+    Ref<UIPopupPass> popupPass;
+    Ref<UI::Button> passButton;  ///< The pass widget, which opens the pass.
+    Ref<UIPopupLevelUp> popupLevelUp;
+    Ref<UIPopupDailyReward> popupDailyReward;
+    Ref<UIPopupNarrative> popupNarrative;
+    Ref<UIPopupNewFood> popupNewFood;
 };
 
 }  // namespace Tarnmoor
