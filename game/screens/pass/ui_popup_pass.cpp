@@ -76,8 +76,7 @@ void ListItemPass::Receive(bool isPremium) {
     GameManager& hub = *GameManager::Instance();
     PassDataItem* item = FindRecordItem();
     // A tap that reached the button before it was refreshed must not pay twice.
-    if (level > hub.PassLevel() || (item && (isPremium ? item->isReceivedForPremium : item->isReceivedForFree)))
-        return;
+    if (level > hub.PassLevel() || (item && (isPremium ? item->isReceivedForPremium : item->isReceivedForFree))) return;
 
     SoundManager::Instance()->PlaySoundUI("button");
     const RewardItemInfo& reward = isPremium ? passRewardInfo.PremiumItem : passRewardInfo.FreeItem;
@@ -94,8 +93,8 @@ void ListItemPass::Receive(bool isPremium) {
     column.button->Interactable = false;
 
     if (!item) {
-        std::vector<PassDataItem>& items = hub.PassData().DataItemList ? *hub.PassData().DataItemList
-                                                                        : hub.PassData().DataItemList.emplace();
+        std::vector<PassDataItem>& items =
+            hub.PassData().DataItemList ? *hub.PassData().DataItemList : hub.PassData().DataItemList.emplace();
         item = &items.emplace_back(PassDataItem{.Level = level});
     }
     (isPremium ? item->isReceivedForPremium : item->isReceivedForFree) = true;
@@ -150,9 +149,8 @@ void UIPopupPass::ScrollToCurrent() const {
     if (!scrollView || passItemList.empty()) return;
     const int passLevel = GameManager::Instance()->PassLevel();
     const auto claimable = std::ranges::find_if(passItemList, &ListItemPass::IsClaimable);
-    const std::size_t row = claimable != passItemList.end()
-                                ? static_cast<std::size_t>(claimable - passItemList.begin())
-                                : std::min<std::size_t>(passLevel, passItemList.size() - 1);
+    const std::size_t row = claimable != passItemList.end() ? static_cast<std::size_t>(claimable - passItemList.begin())
+                                                            : std::min<std::size_t>(passLevel, passItemList.size() - 1);
 
     // In the list's own units, since the panel may be scaled to nothing as it opens. The rows are of one height.
     const float travel = scrollView->Content->Size().y - scrollView->Viewport().Size().y;

@@ -51,7 +51,8 @@ void UIViewPass::OnPassLevelUp() {
     GameManager& hub = *GameManager::Instance();
     passLevel = hub.PassLevel();
     UIManager::Instance()->uiMainView->OpenPopupLevelUp();
-    if (passLevel >= 1 && passLevel <= std::ssize(hub.PassLevelReward)) hub.AdjustGem(hub.PassLevelReward[passLevel - 1]);
+    if (passLevel >= 1 && passLevel <= std::ssize(hub.PassLevelReward))
+        hub.AdjustGem(hub.PassLevelReward[passLevel - 1]);
 }
 
 Routine UIViewPass::FlyStars() {

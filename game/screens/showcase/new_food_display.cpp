@@ -13,8 +13,8 @@ void NewFoodDisplay::Describe(Fields& fields) {
 }
 
 void NewFoodDisplay::ShowNewFood(StackType type, int index) const {
-    for (const auto* list : {&hotCoffeeList, &icedCoffeeList, &icecreamList, &cookieList, &bagelSandwichList,
-                             &smoothieList}) {
+    for (const auto* list :
+         {&hotCoffeeList, &icedCoffeeList, &icecreamList, &cookieList, &bagelSandwichList, &smoothieList}) {
         for (const Ref<SceneObject>& model : *list) SetActiveIfPresent(model, false);
     }
     const std::vector<Ref<SceneObject>>* models = ModelsOf(type);

@@ -14,8 +14,8 @@ void RenderTextureCamera::Describe(Fields& fields) {
 
 void RenderTextureCamera::OnEnable() {
     CleanUpRenderTexture();
-    targetRenderTexture = std::make_shared<RenderTexture>(
-        Int2(static_cast<int>(originalRTWidth), static_cast<int>(originalRTHeight)));
+    targetRenderTexture =
+        std::make_shared<RenderTexture>(Int2(static_cast<int>(originalRTWidth), static_cast<int>(originalRTHeight)));
     // What the stage does not cover stays transparent, so the popup shows through.
     targetCamera->Clear = ClearMode::SolidColor;
     targetCamera->BackgroundColor = kClear;

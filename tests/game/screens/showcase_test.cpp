@@ -25,7 +25,8 @@ TEST_F(ShowcaseTest, ANewTierTurnsOnTheStageAndTheStageLetsGoOfItsTextureWhenClo
     ASSERT_TRUE(IsShown(kPopup));
     EXPECT_EQ(Get<UI::Text>("Managers/MainView/NewFood/Panel/Body/Name").GetText(), "Double scoop");
     for (const char* model : {"IceCream0", "IceCream1", "IceCream2", "HotCoffee1", "Smoothie1"})
-        EXPECT_EQ(IsShown(fmt::format("Managers/Showcase/Turntable/{}", model)), model == std::string_view("IceCream1"));
+        EXPECT_EQ(IsShown(fmt::format("Managers/Showcase/Turntable/{}", model)),
+                  model == std::string_view("IceCream1"));
     ASSERT_TRUE(Render());
     EXPECT_EQ(Shown(), Render());
 

@@ -31,7 +31,8 @@ TEST_F(StoryTest, TheCutsPlayInTurnTheLastCallsBackAndTheNextTapCloses) {
             RunFor(1);
             Draw();
             // A dark counter and a pale cup, not the blank of an empty texture.
-            const Rect screen = UI::RectTransform::Of(Object("Managers/MainView/Narrative/Panel/Body/Screen")).WorldRect();
+            const Rect screen =
+                UI::RectTransform::Of(Object("Managers/MainView/Narrative/Panel/Body/Screen")).WorldRect();
             EXPECT_THAT(PixelAt(screen.Min + screen.Size() * Vec2(0.5f, 0.15f)), testing::Not(HasColor(kBlack, 40)));
         }
         if (cut < 3) TapOn(kNext);

@@ -89,7 +89,7 @@ std::string EmptyStreet(float t) {
 std::string FirstCup(float t) {
     std::string svg = R"(<rect width="416" height="320" fill="#F5DFBA"/>)";
     svg += Rect(250, 30, 130, 110, "#8ECAE6", 10) + fmt::format(R"(<path d="M315 30v110M250 85h130" )"
-                                                                 R"(stroke="#4A2C22" stroke-width="5"/>)");
+                                                                R"(stroke="#4A2C22" stroke-width="5"/>)");
     svg += Rect(-20, 220, 456, 120, "#B9794A", 0) + Rect(-20, 210, 456, 22, "#E3BC8C", 0);
     // The cup.
     svg += fmt::format(R"(<path d="M150 140h110l-12 80h-86Z" fill="#FFF3DC" stroke="#4A2C22" stroke-width="{}" )"
