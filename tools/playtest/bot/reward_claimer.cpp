@@ -1,6 +1,7 @@
 #include "tools/playtest/bot/reward_claimer.h"
 
 #include "game/core/managers/ui_manager.h"
+#include "game/core/progression/game_manager.h"
 #include "game/screens/main/ui_view_main.h"
 #include "game/screens/pass/ui_popup_pass.h"
 #include "game/screens/pass/ui_view_pass.h"
@@ -36,6 +37,13 @@ bool TapClose(Finger& finger, const UIPopupBase& popup) {
     return false;
 }
 
+/// The level, and the rewards claimed.
+std::pair<int, std::ptrdiff_t> PassStanding() {
+    GameManager& hub = *GameManager::Instance();
+    const std::optional<std::vector<PassDataItem>>& claims = hub.PassData().DataItemList;
+    return {hub.PassLevel(), claims ? std::ssize(*claims) : 0};
+}
+
 int Today() {
     return static_cast<int>(Time::LocalNow().UnixSeconds() / (24 * 60 * 60));
 }
@@ -45,10 +53,12 @@ int Today() {
 bool RewardClaimer::Act(Finger& finger, bool isLookingAround) {
     const bool isBusy = OpenPopup<UIPopupPass>() || OpenPopup<UIPopupDailyReward>();
     if (!isLookingAround) {
+        // A tap takes a few frames to arrive, in which a touch of the joystick would close what it opens.
         if (isBusy) finger.Lift();
-        return isBusy;
+        return isBusy || isOpening;
     }
-    if (!isBusy) return OpenScreen(finger);
+    isOpening = !isBusy && OpenScreen(finger);
+    if (!isBusy) return isOpening;
     WorkOpenScreen(finger);
     return true;
 }
@@ -68,9 +78,11 @@ bool RewardClaimer::OpenScreen(Finger& finger) {
     // Another popup that is in the way is the bot's to close.
     if (CurrentScene().FindFirst<UIPopupBase>()) return false;
     const Ref<UIViewPass> widget = CurrentScene().FindFirst<UIViewPass>();
-    if (widget && widget->Object().Find("Alert")->IsActiveInHierarchy() &&
-        finger.Tap(*widget->GetComponent<UI::Button>()))
+    if (widget && widget->Object().Find("Alert")->IsActiveInHierarchy() && PassStanding() != lastPassVisit &&
+        finger.Tap(*widget->GetComponent<UI::Button>())) {
+        lastPassVisit = PassStanding();
         return true;
+    }
 
     const Ref<UIManager> screens = UIManager::Instance();
     const Ref<SceneObject> daily =

@@ -18,7 +18,11 @@ private:
     /// Opens a reward screen that has something to claim. False when it tapped nothing.
     bool OpenScreen(Finger& finger);
 
+    /// The pass as it stood when the bot last opened it: a pass with more levels than rewards keeps its red dot, so
+    /// it is opened again only once a level or a claim has come since.
+    std::pair<int, std::ptrdiff_t> lastPassVisit{-1, -1};
     int triedDailyOnDay = -1;  ///< Days since 1970, in the player's own time.
+    bool isOpening = false;    ///< From a tap that opens a screen to the next look around.
 };
 
 }  // namespace Playtest
