@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/core/common.h"
-#include "game/core/kinds.h"
+#include "game/world/food_info.h"
 
 namespace Tarnmoor {
 
 /// A small stage away from the café, holding every tier of every food, on which the showcase camera looks at one.
 class NewFoodDisplay : public Component {
 public:
-    enum class NewFoodDisplayType { Hot_Coffee, Iced_Coffee, Icecream, Cookie, Bagel_Sandwich, Smoothie };
+    /// The catalogue's name for each of the six lists; the stage itself goes by the food's kind.
+    using NewFoodDisplayType = Tarnmoor::NewFoodDisplayType;
 
     void Describe(Fields& fields) override;
 
