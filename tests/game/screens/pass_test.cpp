@@ -72,10 +72,12 @@ TEST_F(PassTest, ANewLevelCelebratesOnceAndPaysTheGemsOfTheLevelReached) {
     EXPECT_EQ(Hub().PlayerGem(), gems + 5);
     EXPECT_TRUE(IsShown(kAlert));
     EXPECT_TRUE(CameraManager::Instance()->WaitForCameraMoving);
+    EXPECT_FALSE(IsShown("Managers/Joystick"));
     TapOn("Managers/MainView/LevelUp/Panel/Body/Collect");
     RunFor(1.5);
     EXPECT_FALSE(IsShown("Managers/MainView/LevelUp"));
     EXPECT_FALSE(CameraManager::Instance()->WaitForCameraMoving);
+    EXPECT_TRUE(IsShown("Managers/Joystick"));
     EXPECT_FALSE(IsShown("Managers/MainView/Safe/Pass/Stars/8"));
 
     // Three levels at once open the popup once, with the gems of the last; a start-up grants nothing.
