@@ -19,6 +19,9 @@ void MapScreensTest::UnlockFirst(int count) {
     map = map.value_or(SceneData{.Money = GameManager::kStartingMoney});
     map->UnlockCount = count;
     GameManager::SaveSceneData(*map, "Map_01");
+    // The first start works the pass out from the unlocks and celebrates the levels that they gave; a player who
+    // bought them earlier had seen that then.
+    Reopen();
     Reopen();
 }
 

@@ -35,11 +35,13 @@ const std::set<std::string> kOptionalReferences{
     "PlayerController.CharacterMovementController",
     "PlayerController.InteractorController",
     "PoolManager.poolContainer",
+    "RawImage.Texture",  // The showcase and the story give theirs as they open.
     "Slider.Handle",
     "UIViewMain.restaurantButton",
     "Unlockable.ObjectToActivateOnDestoy",
     "Unlockable.ObjectToActivateOnTargeted",
     "Unlockable.playerTeleportPosition",
+    "VideoPlayer.Clip",
     "VirtualCamera.Follow",
     // Art that the world map may have, and nothing fills.
     "ListItemMap.levelText",

@@ -2,8 +2,10 @@
 
 #include "game/core/config.h"
 #include "game/core/managers/advertisement_manager.h"
+#include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/core/progression/tutorial_manager.h"
+#include "game/screens/main/ui_view_main.h"
 #include "game/world/store_manager.h"
 #include "platform/base/text_format.h"
 
@@ -104,7 +106,9 @@ bool GameManager::UpgradeFood(StackType type, int slotIndex) {
     const int price = slotIndex == 1 ? food->UnlockPrice1 : food->UnlockPrice2;
     if (PlayerMoney() < price) return false;
     AdjustMoney(-price);
-    FoodLevel()[type] = slotIndex == 1 ? 1 : 2;
+    const int tier = slotIndex == 1 ? 1 : 2;
+    FoodLevel()[type] = tier;
+    UIManager::Instance()->uiMainView->OpenPopupNewFood(food->FoodName, tier, type);
     OnFoodUpgrade.Raise();
     return true;
 }

@@ -1,7 +1,5 @@
 #include "game/screens/main/ui_view_main.h"
 
-#include "game/world/store_manager.h"
-// The world map, the social networks and the offers.
 #include "game/core/managers/advertisement_manager.h"
 #include "game/core/managers/purchase_manager.h"
 #include "game/core/managers/ui_manager.h"
@@ -10,9 +8,15 @@
 #include "game/screens/main/ui_view_tutorial.h"
 #include "game/screens/offers/ui_popup_no_ads.h"
 #include "game/screens/offers/ui_popup_rate_us.h"
+#include "game/screens/pass/ui_popup_level_up.h"
+#include "game/screens/pass/ui_popup_pass.h"
+#include "game/screens/rewards/ui_popup_daily_reward.h"
+#include "game/screens/showcase/ui_popup_new_food.h"
 #include "game/screens/social/sns_follow.h"
 #include "game/screens/social/ui_popup_sns.h"
+#include "game/screens/story/ui_popup_narrative.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
+#include "game/world/store_manager.h"
 
 namespace Tarnmoor {
 namespace {
@@ -39,6 +43,10 @@ void UIViewMain::Describe(Fields& fields) {
     fields.Method("OpenWorldMap", this, &UIViewMain::OpenWorldMap);
     fields.Method("OpenPopupSNSDetail", this, &UIViewMain::OpenPopupSNSDetail);
     fields.Method("OpenPopupRateUs", this, &UIViewMain::OpenPopupRateUs);
+    fields("popupPass", popupPass)("passButton", passButton)("popupLevelUp", popupLevelUp);
+    fields("popupDailyReward", popupDailyReward)("popupNarrative", popupNarrative)("popupNewFood", popupNewFood);
+    fields.Method("OpenPopupLevelUp", this, &UIViewMain::OpenPopupLevelUp);
+    fields.Method("OpenPopupDailyReward", this, &UIViewMain::OpenPopupDailyReward);
     fields.Method("ShowRestaurantManageButton", this, &UIViewMain::ShowRestaurantManageButton);
     fields.Method("ShowIngredientWarning", this, &UIViewMain::ShowIngredientWarning);
     fields.Method("ShowWasteWarning", this, &UIViewMain::ShowWasteWarning);
@@ -49,6 +57,7 @@ void UIViewMain::OnCreate() {
     AdvertisementManager::Instance()->OnOfferNoAds.Subscribe(
         this, [this](bool isStart) { isStart ? OpenPopupNoAdsForStart() : OpenPopupNoAds(); });
     ReviewPrompt::Instance()->OnShowReviewPopup.Subscribe(this, &UIViewMain::OpenPopupRateUs);
+    passButton->Clicked.Subscribe(this, [this] { popupPass->Open(); });
 }
 
 void UIViewMain::OnStart() {
@@ -63,6 +72,25 @@ void UIViewMain::RefreshOrderList() const {
     for (std::size_t i = 0; i < orderList.size(); ++i)
         orderList[i]->SetInfo(i < orders.size() ? orders[i].Type : StackType::NONE);
     orderParent->SetActive(std::ranges::any_of(orders, [](const OrderData& order) { return order.Count > 0; }));
+}
+
+void UIViewMain::OpenPopupLevelUp() const {
+    popupLevelUp->Open();
+}
+
+void UIViewMain::OpenPopupDailyReward() const {
+    popupDailyReward->Open();
+}
+
+void UIViewMain::OpenPopupNarrative(int storyIndex, std::function<void()> callback) const {
+    popupNarrative->Open(storyIndex, std::move(callback));
+}
+
+void UIViewMain::OpenPopupNewFood(const std::string& foodName, int index, StackType foodType) const {
+    popupNewFood->FoodName = foodName;
+    popupNewFood->FoodType = foodType;
+    popupNewFood->NewFoodIndex = index;
+    popupNewFood->Open();
 }
 
 void UIViewMain::ShowRestaurantManageButton(bool isShow) const {

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "app/social.h"
+#include "game/core/kinds.h"
 #include "game/screens/main/list_items.h"
 #include "game/screens/popups/ui_popup_result.h"
 #include "platform/ui/button.h"
 
 namespace Tarnmoor {
 
+class UIPopupDailyReward;
+class UIPopupLevelUp;
+class UIPopupNarrative;
+class UIPopupNewFood;
 class UIPopupNoAds;
+class UIPopupPass;
 class UIPopupRateUs;
 class UIPopupSNSDetail;
 class UIPopupWorldMap;
@@ -20,6 +28,15 @@ public:
     void OnStart() override;
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
+
+    // The pass, the daily reward, a new food and the story.
+    void OpenPopupLevelUp() const;
+    /// Stays closed once today's reward has been claimed.
+    void OpenPopupDailyReward() const;
+    /// `callback` hears when the story's last cut is shown.
+    void OpenPopupNarrative(int storyIndex, std::function<void()> callback) const;
+    /// `foodName` as the catalogue has it, `index` the tier just bought.
+    void OpenPopupNewFood(const std::string& foodName, int index, StackType foodType) const;
 
     /// Brings the order board up to date; it is hidden while nobody waits for anything.
     void RefreshOrderList() const;
@@ -67,6 +84,12 @@ private:
     Ref<UI::Button> snsButton;
     Ref<UI::Button> noAdsButton;
     Ref<UI::Button> noAdsPackButton;
+    Ref<UIPopupPass> popupPass;
+    Ref<UI::Button> passButton;  ///< The pass widget, which opens the pass.
+    Ref<UIPopupLevelUp> popupLevelUp;
+    Ref<UIPopupDailyReward> popupDailyReward;
+    Ref<UIPopupNarrative> popupNarrative;
+    Ref<UIPopupNewFood> popupNewFood;
 };
 
 }  // namespace Tarnmoor

@@ -25,6 +25,9 @@ public:
     /// What a tap closes it by. Either may be missing.
     std::array<Ref<UI::Button>, 2> CloseControls() const { return {closeButton, background}; }
 
+protected:
+    void SetOpenSoundName(std::string name) { openSoundName = std::move(name); }
+
 private:
     bool IsAnimated() const { return popupTransform && playOpenAnimation; }
     Tween SlideTo(float y) const;

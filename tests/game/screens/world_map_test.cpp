@@ -157,6 +157,9 @@ TEST_F(WorldMapTest, APassLevelThatOpensAMapPointsAtTheMapButtonEachTimeTheDotCo
     EXPECT_FALSE(IsShown("Managers/TutorialView/Frame/Mask"));
     Draw();
 
+    RunFor(0.5);
+    TapOn("Managers/MainView/LevelUp/Panel/Close");  // The new level is celebrated over the button.
+    RunFor(0.4);
     TapOn(kMapButton);
     RunFor(0.4);
     EXPECT_FALSE(frame.Object().IsActive());

@@ -82,6 +82,21 @@ TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
     EXPECT_THAT(Remarks, Each(HasSubstr(" Unlock "))) << "The bot failed at an errand";
     for (const UnlockableItem& item : std::span(Map().GetUnlockableItems()).first(report.Unlocked - 1))
         EXPECT_TRUE(TutorialManager::Instance()->IsTutorialCompleted(item.tutorialKey)) << item.tutorialKey;
+    // All pass rewards were claimed, but perhaps that of a level that the last unlock has just brought.
+    const std::optional<std::vector<PassDataItem>>& claims = Map().PassData().DataItemList;
+    EXPECT_GE(claims ? std::ssize(*claims) : 0, Map().PassLevel() - 1);
+}
+
+TEST_F(PlaythroughTest, TheBotClaimsTheDailyRewardWhenItsButtonIsThere) {
+    Asked.Unlocks = 3;
+    Playthrough run = Start();
+    PlayUntil(run, [] { return GameManager::Instance() != nullptr; });
+    // As a pass level brings it in.
+    CurrentScene().Find("Managers/MainView/Safe/SideButtons/DailyReward")->SetActive(true);
+    PlayUntil(run, [] { return Prefs().GetInt("dailyReward", -1) == 0; });
+    EXPECT_EQ(Map().PlayerMoney(), GameManager::kStartingMoney + 100);
+    PlayUntil(run, [] { return !CurrentScene().FindFirst<UIPopupBase>(); });
+    EXPECT_TRUE(run.Play().IsSuccess);
 }
 
 TEST_F(PlaythroughTest, TheSameSeedGivesTheSameGameWhetherOrNotItIsDrawn) {

@@ -2,6 +2,7 @@
 
 #include "tools/playtest/bot/finger.h"
 #include "tools/playtest/bot/planner.h"
+#include "tools/playtest/bot/reward_claimer.h"
 #include "tools/playtest/bot/walker.h"
 #include "tools/playtest/remarks.h"
 
@@ -43,6 +44,7 @@ private:
     Mode mode;
     RemarkSink remark;
     Finger finger;
+    RewardClaimer rewards;
     FloorPlan floorPlan;
     Planner planner{floorPlan};
     std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.
