@@ -1,16 +1,40 @@
 #pragma once
 
+#include <functional>
+
+#include "game/core/kinds.h"
 #include "game/screens/main/list_items.h"
 #include "game/screens/popups/ui_popup_result.h"
 #include "platform/ui/button.h"
 
 namespace Tarnmoor {
 
+class UIPopupAds;
+class UIPopupUpgrade;
+class UIPopupUpgradeEmployee;
+class UIPopupUpgradeFood;
+class UIPopupUpgradeTable;
+
 /// The screen that lies over the café. Other code opens popups only through it.
 class UIViewMain : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnStart() override;
+    /// The menu's red dot follows the food tiers, which the rating unlocks as well as the money.
+    void OnUpdate() override;
+
+    // Upgrades and pick-ups.
+    /// Offers a pick-up's reward; `callback` hears the kind once it has been paid for.
+    void OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite, ItemType type) const;
+    bool IsPopupAdsOpen() const;
+    /// Lets the player choose one of a table's three looks, which `callback` hears.
+    void OpenPopupUpgradeTable(std::function<void(int)> callback, const Asset<Sprite>& tableImage1,
+                               const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) const;
+    /// The argument is that of the money notification, and unused.
+    void RefreshReddot(const std::string& dummy = {}) const;
+    /// Marks the player and staff buttons while the money buys one of their upgrades.
+    void RefreshUpgradeReddot() const;
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
 
@@ -26,6 +50,15 @@ public:
     void HideWasteWarning() const { wasteWarning->SetActive(false); }
 
 private:
+    Ref<UIPopupAds> popupAds;
+    Ref<UIPopupUpgradeFood> popupUpgradeFood;
+    Ref<UIPopupUpgradeTable> popupUpgradeTable;
+    Ref<UI::Button> playerUpgradeButton, employeeUpgradeButton;
+    Ref<UIPopupUpgrade> popupPlayerUpgrade;
+    Ref<UIPopupUpgradeEmployee> popupEmployeeUpgrade;
+    Ref<SceneObject> playerReddot, employeeReddot, menuReddot;
+    Ref<UI::Button> inventoryButton;  ///< The menu, which opens the food tiers.
+
     Ref<UIPopupResult> popupResult;
     Ref<UI::Button> nextTargetButton;
     Ref<UI::Button> restaurantButton;  ///< May be missing.
