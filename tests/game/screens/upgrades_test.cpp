@@ -1,14 +1,21 @@
 #include "app/app_state.h"
+#include "app/remote_config.h"
 #include "game/screens/upgrades/ui_popup_ads.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
 #include "game/world/items/item_base.h"
+#include "game/world/interaction/interactor_controller.h"
 #include "game/world/store_manager.h"
+#include "game/screens/hud/hud_markers.h"
+#include "game/world/unlocks/unlock_listeners.h"
 #include "platform/ad_services/service_screen.h"
 #include "tests/game/map_screens_test.h"
 
 namespace Testing {
 namespace {
+
+using Tallowick::Statics::DataBase;
+using Tallowick::Statics::RemoteConfig;
 
 constexpr std::string_view kView = "Managers/MainView";
 constexpr Color kWhite{1, 1, 1, 1}, kRed{1, 0.243f, 0.243f, 1};
@@ -47,6 +54,11 @@ protected:
         TapOn(In(path));
         RunFor(0.4);
     }
+    /// Puts the player down at `position`, standing still.
+    static void Warp(const Vec3& position) {
+        Hub().PlayerController->CharacterMovementController->Warp(position, FromEuler({0, 225, 0}));
+    }
+    void TapObject(SceneObject& object) { Tap(UI::RectTransform::Of(object).WorldRect().Center()); }
     /// Sits through the test video and closes it, as a player does.
     void WatchVideo() {
         ASSERT_TRUE(RunUntil(&ServiceScreen::IsAnyOpen, 2));
@@ -138,6 +150,162 @@ TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
         Press(row + "/Button");
         EXPECT_EQ(Hub().PlayerMoney(), money);
     }
+}
+
+TEST_F(UpgradeScreensTest, TheMenuSellsTheTiersThatThePassLevelOpens) {
+    Open(8, 400, 0);
+    ASSERT_EQ(StoreManager::Instance()->OpenedFoodCount, 1);
+    ASSERT_GE(Hub().PassLevel(), 1);
+    ASSERT_LT(Hub().PassLevel(), 3);
+    Press("Safe/BottomButtons/Menu");
+    Draw();
+    const auto tier = [](int food, int level) { return fmt::format("MenuUpgrade/Panel/Body/Food{}/Tiers/{}", food, level); };
+    EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Coffee to go");
+    EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Lock")));
+    EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Buy")));
+    EXPECT_TRUE(IsShown(In(tier(1, 1) + "/Buy")));
+    EXPECT_EQ(TextOf(tier(1, 1) + "/Buy/Button/Label"), "300");
+    EXPECT_EQ(TextOf(tier(1, 1) + "/Price/Text"), "14");
+    EXPECT_TRUE(IsShown(In(tier(1, 2) + "/Lock")));
+    EXPECT_EQ(TextOf(tier(1, 2) + "/Lock/Level/Text"), "3");
+    EXPECT_TRUE(IsShown(In(tier(2, 0) + "/Lock")));
+    EXPECT_EQ(TextOf(tier(2, 0) + "/Lock/Level/Text"), "?");
+    // The red dot asks the café's stars, which the list does not.
+    EXPECT_EQ(IsShown(In("Safe/BottomButtons/Menu/RedDot")), Hub().Rating() >= 1);
+
+    Press(tier(1, 1) + "/Buy/Button");
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    EXPECT_EQ(Hub().GetFoodLevel(StackType::FOOD_01), 1);
+    EXPECT_FALSE(IsShown(In(tier(1, 1) + "/Buy")));
+    RunFor(0.6);
+    EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Cappuccino");
+    EXPECT_TRUE(IsShown(In(tier(1, 2) + "/Lock")));
+
+    // Tiers and money are saved together, with the map's periodic save.
+    RunFor(10);
+    Restart();
+    EXPECT_EQ(Hub().GetFoodLevel(StackType::FOOD_01), 1);
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    Press("Safe/BottomButtons/Menu");
+    EXPECT_FALSE(IsShown(In(tier(1, 1) + "/Buy")));
+}
+
+TEST_F(UpgradeScreensTest, ATableOffersItsLooksWhenBoughtAndAtItsButtonUntilTheDeluxeOneIsTaken) {
+    Open(1, 100, 9);
+    Warp(Object("Managers/PayInZone").Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("TableLook")); }, 10));
+    RunFor(0.4);
+    Draw();
+    EXPECT_FALSE(IsUsable("TableLook/Panel/Body/Looks/3/Gem"));
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 9);
+    Press("TableLook/Panel/Body/Looks/2/Choose");
+    EXPECT_FALSE(IsShown(In("TableLook")));
+    EXPECT_EQ(Hub().SelectTableList()["Table1"], 1);
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table2"));
+
+    // Standing at the table brings its button up, which offers the looks again.
+    TableLevelUpHandler& table = Get<TableLevelUpHandler>("Cafe/Hall/Table1");
+    SceneObject& button = table.UpgradeButton()->Object();
+    Hub().AdjustGem(1);
+    Warp(table.Position() + Vec3(0.75f, 0, 0));
+    RunFor(0.3);
+    ASSERT_TRUE(button.IsActive());
+    TapObject(button);
+    RunFor(0.4);
+    EXPECT_TRUE(IsUsable("TableLook/Panel/Body/Looks/3/Gem"));
+    // Gems spent while the offer is open leave the button as it was; the price is checked all the same.
+    Hub().AdjustGem(-5);
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 5);
+    EXPECT_TRUE(IsShown(In("TableLook")));
+    Hub().AdjustGem(5);
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 0);
+    EXPECT_FALSE(IsShown(In("TableLook")));
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table3"));
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/SeatA/Chair3"));
+    EXPECT_FALSE(button.IsActive());
+
+    Restart();
+    EXPECT_EQ(Hub().SelectTableList()["Table1"], 2);
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table3"));
+}
+
+TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPlayerWhoStandsStill) {
+    Open(8, 0, 10);
+    RunFor(269);
+    EXPECT_TRUE(Hub().ItemBases().empty());
+    RunFor(1.5);
+    ASSERT_EQ(Hub().ItemBases().size(), 7U);
+    const auto shown = [](ItemType type) {
+        for (const Ref<ItemBase>& item : Hub().ItemBases()) {
+            if (item->Object().IsActive() && item->Type() == type) return item;
+        }
+        return Ref<ItemBase>();
+    };
+    const Ref<ItemBase> money = shown(ItemType::Money);
+    const Ref<ItemBase> capacity = shown(ItemType::Capacity);
+    ASSERT_TRUE(money && capacity);
+    // The dearest unlock so far is below the lower bound.
+    EXPECT_EQ(money->CurrentMoney(), 100);
+
+    // Walking over it is not enough.
+    CurrentInput().PressKey(Key::Up);
+    RunFor(0.3);
+    Warp(money->Position());
+    RunFor(1);
+    CurrentInput().ReleaseKey(Key::Up);
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown(In("PickUpOffer")));
+    Warp(money->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    Draw();
+    EXPECT_EQ(TextOf("PickUpOffer/Panel/Body/Text"), "Take 100 cash for the café!");
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Time")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/Video")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/Gem")));
+    Press("PickUpOffer/Panel/Body/Buttons/TryOut");
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    EXPECT_FALSE(money->Object().IsActive());
+    EXPECT_EQ(Prefs().GetInt("is_first_rv_item"), 1);
+
+    // The capacity pick-up that was left waits; a video pays for its boost.
+    Warp(capacity->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    EXPECT_TRUE(IsShown(In("PickUpOffer/Panel/Body/Time")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/TryOut")));
+    const int carried = Hub().PlayerController->InteractorController->StackCount();
+    Press("PickUpOffer/Panel/Body/Buttons/Video");
+    WatchVideo();
+    EXPECT_EQ(Hub().PlayerController->InteractorController->StackCount(), 2 * carried);
+    EXPECT_FALSE(IsShown(In("PickUpOffer")));
+
+    // Gems pay as well, and the bounds are read afresh when the reward is paid: when they cross, the upper one wins.
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    Warp(shown(ItemType::Money)->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    DataBase::Get<RemoteConfig>(RemoteConfig::AB_RV_M_MIN)->value = "800";
+    DataBase::Get<RemoteConfig>(RemoteConfig::AB_RV_M_MAX)->value = "300";
+    const std::int64_t before = Hub().PlayerMoney();
+    Press("PickUpOffer/Panel/Body/Buttons/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 5);
+    EXPECT_EQ(Hub().PlayerMoney(), before + 300);
+
+    // While an offer is open nothing moves; turned down, it leaves a second before the next run.
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    Warp(shown(ItemType::Money)->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(31);
+    EXPECT_EQ(Hub().ItemSpawnTimerCommon(), 0);
+    Press("PickUpOffer/Panel/Close");
+    EXPECT_GE(Hub().ItemSpawnTimerCommon(), 0.5f);
+    RunFor(1);
+    EXPECT_LT(Hub().ItemSpawnTimerCommon(), 30);
+    EXPECT_GT(Hub().ItemSpawnTimerCommon(), 28);
 }
 
 }  // namespace

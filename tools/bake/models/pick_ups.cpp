@@ -17,15 +17,21 @@ Model MoneyBundle() {
         .Tint(Color::Hex(0x7BE36F));
 }
 
-/// A tower of crates with a plus on its front: more to carry.
+/// A bright parcel with a ribbon round it.
+Shape Parcel(const Vec3& size, const Color& color) {
+    return {Block(size, color, 0.03f), Box({0.06f, size.y + 0.006f, size.z + 0.012f}, kWhite),
+            Box({size.x + 0.012f, size.y + 0.006f, 0.06f}, kWhite)};
+}
+
+/// A tower of parcels with a plus on its front: more to carry.
 Shape CapacityBoost() {
     const std::vector<Vec2> plus{{-0.04f, 0.12f}, {0.04f, 0.12f}, {0.04f, 0.04f}, {0.12f, 0.04f},
                                  {0.12f, -0.04f}, {0.04f, -0.04f}, {0.04f, -0.12f}, {-0.04f, -0.12f},
                                  {-0.04f, -0.04f}, {-0.12f, -0.04f}, {-0.12f, 0.04f}, {-0.04f, 0.04f}};
     const Shape badge{Extrusion(Circle(0.17f, 14), 0.05f, kTeal), Extrusion(plus, 0.07f, kWhite)};
-    return {Crate({0.46f, 0.2f, 0.4f}), Crate({0.38f, 0.18f, 0.34f}).Turned(0, 12, 0).Up(0.2f),
-            Crate({0.3f, 0.16f, 0.28f}).Turned(0, -8, 0).Up(0.38f), badge.At(0, 0.33f, 0.24f),
-            badge.Turned(0, 180, 0).At(0, 0.33f, -0.24f)};
+    return {Parcel({0.46f, 0.2f, 0.4f}, kCoral), Parcel({0.38f, 0.18f, 0.34f}, kButter).Turned(0, 12, 0).Up(0.2f),
+            Parcel({0.3f, 0.16f, 0.28f}, kSky).Turned(0, -8, 0).Up(0.38f), badge.At(0, 0.3f, 0.23f),
+            badge.Turned(0, 180, 0).At(0, 0.3f, -0.23f)};
 }
 
 /// A winged running shoe with a bolt of lightning: quicker feet.
@@ -37,9 +43,10 @@ Shape SpeedBoost() {
     const Shape shoe{Slab({0.26f, 0.06f, 0.5f}, kWhite, 0.02f), Pillow({0.24f, 0.16f, 0.44f}, kCoral, 0.06f).At(0, 0.12f, -0.02f),
                      Pillow({0.2f, 0.16f, 0.2f}, kCoral, 0.06f).At(0, 0.24f, -0.12f),
                      Box({0.25f, 0.03f, 0.1f}, kWhite).At(0, 0.17f, 0.1f), Ball(0.05f, kButter, 6, 3).At(0, 0.33f, -0.12f)};
-    return {shoe, Extrusion(wing, 0.03f, kSky).Turned(0, 90, 0).At(0.13f, 0.2f, -0.14f),
-            Extrusion(wing, 0.03f, kSky).Turned(0, -90, 0).At(-0.13f, 0.2f, -0.14f),
-            Extrusion(bolt, 0.05f, kButter).Scaled(1.2f).At(0, 0.42f, 0.14f)};
+    return Shape{shoe, Extrusion(wing, 0.03f, kSky).Turned(0, 90, 0).At(0.13f, 0.2f, -0.14f),
+                 Extrusion(wing, 0.03f, kSky).Turned(0, -90, 0).At(-0.13f, 0.2f, -0.14f),
+                 Extrusion(bolt, 0.05f, kButter).Scaled(1.2f).At(0, 0.42f, 0.14f)}
+        .Scaled(1.3f);
 }
 
 Shape ChefHat() {
