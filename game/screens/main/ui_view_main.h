@@ -35,6 +35,10 @@ public:
     void RefreshReddot(const std::string& dummy = {}) const;
     /// Marks the player and staff buttons while the money buys one of their upgrades.
     void RefreshUpgradeReddot() const;
+    /// The buttons that open the player's, the staff's and the menu's upgrades.
+    std::array<Ref<UI::Button>, 3> UpgradeButtons() const {
+        return {playerUpgradeButton, employeeUpgradeButton, inventoryButton};
+    }
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/common.h"
 #include "game/core/config.h"
 #include "game/core/kinds.h"
 #include "game/screens/common/tallowick_core_wrapper.h"
-#include "game/core/common.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,6 +21,7 @@ public:
     /// Whether the money buys the next level. Gems do not count, since they are kept for what money cannot buy.
     bool CanUpgrade() const;
     StatType Stat() const { return stat; }
+    Ref<UI::Button> MoneyButton() const { return upgradeButton; }
     void UpdateHandler() const;
 
 protected:
@@ -56,7 +57,8 @@ public:
 /// A stat of the staff: how many servers, cleaners or loaders work, and how well.
 class ListItemUpgradeStatEmployee : public UpgradeStatRow {
 public:
-    ListItemUpgradeStatEmployee() : UpgradeStatRow(Config::MaxUpgradeForEmployee, ERewardedPlacement::Employee_Upgrade) {}
+    ListItemUpgradeStatEmployee()
+        : UpgradeStatRow(Config::MaxUpgradeForEmployee, ERewardedPlacement::Employee_Upgrade) {}
     void Describe(Fields& fields) override { DescribeRow(fields("statType", stat)); }
 };
 

@@ -80,6 +80,7 @@ void UIPopupAds::SettingData(std::function<void(ItemType)> callback, const Asset
 }
 
 void UIPopupAds::OnClickGemButton() {
+    if (isWaitingForVideo) return;
     SoundManager::Instance()->PlaySoundUI("button");
     GameManager& hub = *GameManager::Instance();
     if (hub.PlayerGem() < skipPrice) return;
@@ -88,13 +89,19 @@ void UIPopupAds::OnClickGemButton() {
 }
 
 void UIPopupAds::OnClickAdsButton() {
+    // The framework answers one video at a time: a second tap before the answer would lose the first.
+    if (isWaitingForVideo) return;
     SoundManager::Instance()->PlaySoundUI("button");
+    isWaitingForVideo = true;
     TallowickCoreWrapper::ShowRewardVideo(PlacementOf(itemType), [self = Ref(this)](bool isRewarded) {
-        if (isRewarded && self) self->Complete();
+        if (!self) return;
+        self->isWaitingForVideo = false;
+        if (isRewarded) self->Complete();
     });
 }
 
 void UIPopupAds::OnClickTryOutButton() {
+    if (isWaitingForVideo) return;
     SoundManager::Instance()->PlaySoundUI("button");
     Prefs().SetInt(kFirstRewardKey, 1);
     Prefs().Flush();
@@ -102,6 +109,7 @@ void UIPopupAds::OnClickTryOutButton() {
 }
 
 void UIPopupAds::Close() {
+    if (isWaitingForVideo) return;
     if (!IsClosing()) GameManager::Instance()->SetMinimumItemSpawnTimerAfterPopupClose();
     UIPopupBase::Close();
 }

@@ -25,6 +25,10 @@ public:
     /// Turning the offer down keeps the pick-ups where they are for a moment.
     void Close() override;
     ItemType Type() const { return itemType; }
+    /// A video is on its way, and the offer takes no tap until it has been answered.
+    bool IsWaitingForVideo() const { return isWaitingForVideo; }
+    /// What takes the reward: the free try, the video and the gems. Only some of them show.
+    std::array<Ref<UI::Button>, 3> OfferButtons() const { return {tryOutButton, adsButton, gemButton}; }
 
 private:
     /// Pays out and closes, leaving the pick-up timing alone.
@@ -40,6 +44,7 @@ private:
     Ref<UI::Button> tryOutButton;  ///< The first offer ever is free.
     int skipPrice = 5;             ///< Gems, in place of the video.
     ItemType itemType = ItemType::Money;
+    bool isWaitingForVideo = false;
 };
 
 }  // namespace Tarnmoor

@@ -33,7 +33,7 @@ std::string FoodTierKey(std::string_view foodName, int tier) {
 void ListItemUpgradeFoodDetail::Describe(Fields& fields) {
     fields("FoodIcon", FoodIcon)("PriceText", PriceText)("CookingTimeText", CookingTimeText);
     fields("LockCover", LockCover)("LockText", LockText)("UnlockCover", UnlockCover)("UnlockPriceText",
-                                                                                    UnlockPriceText);
+                                                                                     UnlockPriceText);
     fields("slotType", slotType)("slotIndex", slotIndex);
     fields.Method("OnClickUpgrade", this, &ListItemUpgradeFoodDetail::OnClickUpgrade);
 }
@@ -63,8 +63,8 @@ void ListItemUpgradeFoodDetail::UpdateItem(StackType type, int index) {
 
     // The list opens tiers by the pass level; the red dot asks the rating. They may disagree for a while.
     const int level = food->Level();
-    const bool isLocked = !isOpened || rating > static_cast<float>(GameManager::Instance()->PassLevel()) ||
-                          (!isFirst && level == 0);
+    const bool isLocked =
+        !isOpened || rating > static_cast<float>(GameManager::Instance()->PassLevel()) || (!isFirst && level == 0);
     LockCover->SetActive(isLocked);
     UnlockCover->SetActive(!isLocked && level < index);
 }
@@ -78,8 +78,8 @@ void ListItemUpgradeFood::UpdateItem(StackType type) const {
     if (!food) return;
     const int level = food->Level();
     FoodIcon->SetSprite(food->Icon.at(static_cast<std::size_t>(level)));
-    FoodName->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Entity,
-                                                               FoodTierKey(food->FoodName, level)));
+    FoodName->SetText(
+        LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, FoodTierKey(food->FoodName, level)));
     for (int tier = 0; tier < std::ssize(DetailList); ++tier) DetailList[tier]->UpdateItem(type, tier);
     FoodIcon->SetColor(IsOpened(type) ? kWhite : kUnopenedTint);
 }

@@ -14,7 +14,7 @@ public:
     Ref<UI::Text> PriceText;  ///< What a customer pays for it.
     Ref<UI::Text> CookingTimeText;
     Ref<SceneObject> LockCover;
-    Ref<UI::Text> LockText;       ///< The pass level that opens it.
+    Ref<UI::Text> LockText;        ///< The pass level that opens it.
     Ref<SceneObject> UnlockCover;  ///< The buy button with its price.
     Ref<UI::Text> UnlockPriceText;
 
@@ -24,6 +24,10 @@ public:
     void UpdateItem(StackType type, int index);
     /// Buys the tier that it shows.
     void OnClickUpgrade();
+    /// The button on the buy cover, or nothing while the tier is not for sale.
+    Ref<UI::Button> BuyButton() const { return UnlockCover->GetComponentInChildren<UI::Button>(); }
+    StackType SlotType() const { return slotType; }
+    int SlotIndex() const { return slotIndex; }
 
 private:
     StackType slotType = StackType::FOOD_01;
@@ -37,7 +41,9 @@ public:
     Ref<UI::Text> FoodName;
     std::vector<Ref<ListItemUpgradeFoodDetail>> DetailList;  ///< By tier.
 
-    void Describe(Fields& fields) override { fields("FoodIcon", FoodIcon)("FoodName", FoodName)("DetailList", DetailList); }
+    void Describe(Fields& fields) override {
+        fields("FoodIcon", FoodIcon)("FoodName", FoodName)("DetailList", DetailList);
+    }
 
     void UpdateItem(StackType type) const;
 };

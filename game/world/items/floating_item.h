@@ -34,7 +34,7 @@ protected:
     /// What it would pay now; nothing keeps it up to date unless `ShowMoney` is called.
     virtual int CalculateMoneyReward() const = 0;
 
-    Ref<Transform> tweeningTransform;  ///< The model that floats.
+    Ref<Transform> tweeningTransform;          ///< The model that floats.
     std::vector<Ref<SceneObject>> objectList;  ///< One model for each kind, by `ItemType`.
     std::vector<Asset<Sprite>> iconList;       ///< One icon for each kind, by `ItemType`, for the offer.
     Ref<UI::Text> infoText;

@@ -44,9 +44,11 @@ void TableLevelUpHandler::OnLevelUp(bool playAnimation, Ref<SceneObject>) {
 
 void TableLevelUpHandler::OnOpenPopup() {
     StoredLook();
-    UIManager::Instance()->uiMainView->OpenPopupUpgradeTable([self = Ref(this)](int look) {
-        if (self) self->OnSetTable(look);
-    }, TableImage1, TableImage2, TableImage3);
+    UIManager::Instance()->uiMainView->OpenPopupUpgradeTable(
+        [self = Ref(this)](int look) {
+            if (self) self->OnSetTable(look);
+        },
+        TableImage1, TableImage2, TableImage3);
 }
 
 int& TableLevelUpHandler::StoredLook() const {

@@ -1,12 +1,12 @@
 #include "app/app_state.h"
 #include "app/remote_config.h"
+#include "game/screens/hud/hud_markers.h"
 #include "game/screens/upgrades/ui_popup_ads.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
-#include "game/world/items/item_base.h"
 #include "game/world/interaction/interactor_controller.h"
+#include "game/world/items/item_base.h"
 #include "game/world/store_manager.h"
-#include "game/screens/hud/hud_markers.h"
 #include "game/world/unlocks/unlock_listeners.h"
 #include "platform/ad_services/service_screen.h"
 #include "tests/game/map_screens_test.h"
@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(RunUntil(&Tallowick::Core::App::IsInitialized, 30));
         ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }));
         Step(2);
-        for (const char* button : {"Player", "Staff", "Menu"}) Object(In("Safe/BottomButtons/") + button).SetActive(true);
+        for (const char* button : {"Player", "Staff", "Menu"})
+            Object(In("Safe/BottomButtons/") + button).SetActive(true);
         Step();
     }
     static std::string In(std::string_view path) { return fmt::format("{}/{}", kView, path); }
@@ -159,7 +160,9 @@ TEST_F(UpgradeScreensTest, TheMenuSellsTheTiersThatThePassLevelOpens) {
     ASSERT_LT(Hub().PassLevel(), 3);
     Press("Safe/BottomButtons/Menu");
     Draw();
-    const auto tier = [](int food, int level) { return fmt::format("MenuUpgrade/Panel/Body/Food{}/Tiers/{}", food, level); };
+    const auto tier = [](int food, int level) {
+        return fmt::format("MenuUpgrade/Panel/Body/Food{}/Tiers/{}", food, level);
+    };
     EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Coffee to go");
     EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Lock")));
     EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Buy")));
@@ -278,7 +281,9 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     EXPECT_TRUE(IsShown(In("PickUpOffer/Panel/Body/Time")));
     EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/TryOut")));
     const int carried = Hub().PlayerController->InteractorController->StackCount();
-    Press("PickUpOffer/Panel/Body/Buttons/Video");
+    // A second tap before the video comes asks for no second one, which would lose the first.
+    TapOn(In("PickUpOffer/Panel/Body/Buttons/Video"));
+    TapOn(In("PickUpOffer/Panel/Body/Buttons/Video"));
     WatchVideo();
     EXPECT_EQ(Hub().PlayerController->InteractorController->StackCount(), 2 * carried);
     EXPECT_FALSE(IsShown(In("PickUpOffer")));

@@ -2,6 +2,7 @@
 
 #include "tools/playtest/bot/finger.h"
 #include "tools/playtest/bot/planner.h"
+#include "tools/playtest/bot/shopper.h"
 #include "tools/playtest/bot/walker.h"
 #include "tools/playtest/remarks.h"
 
@@ -20,7 +21,7 @@ public:
     /// An idle bot only closes what pops up.
     enum class Mode { Working, Idle };
 
-    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(std::move(remark)) {}
+    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(remark), shopper(std::move(remark)) {}
 
     /// To be called before every frame.
     void Act();
@@ -43,6 +44,7 @@ private:
     Mode mode;
     RemarkSink remark;
     Finger finger;
+    Shopper shopper;  ///< Upgrades, menu tiers and pick-ups.
     FloorPlan floorPlan;
     Planner planner{floorPlan};
     std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.

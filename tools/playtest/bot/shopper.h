@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/playtest/bot/errand.h"
+#include "tools/playtest/bot/finger.h"
+#include "tools/playtest/remarks.h"
+
+namespace Tarnmoor {
+
+class UIPopupAds;
+class UIPopupUpgradeFood;
+class UIViewMain;
+
+}  // namespace Tarnmoor
+
+namespace Playtest {
+
+/// Spends what the café can spare on upgrades and menu tiers, and takes what pick-ups offer, by tapping as a person
+/// does: it opens a list from its button on the main view, buys there what it can afford, and closes it again.
+/// Money that the next unlock still needs is not spare.
+class Shopper {
+public:
+    explicit Shopper(RemarkSink remark) : remark(std::move(remark)) {}
+
+    /// To be called before every frame. True while one of its screens is open, which nothing else is to touch.
+    bool Act(Finger& finger, bool isLookingAround);
+
+private:
+    /// Taps the free try, or else the video.
+    bool TakeOffer(Finger& finger, const UIPopupAds& offer);
+    /// Buys one thing in the open list, or closes it when nothing more is to be had.
+    template <class Popup>
+    bool Shop(Finger& finger, const Popup& popup);
+    bool ShopMenu(Finger& finger, const UIPopupUpgradeFood& menu);
+    /// Opens the list in which something can be afforded.
+    bool OpenList(Finger& finger, const UIViewMain& view);
+
+    RemarkSink remark;
+    double quietUntil = 0;  ///< Game seconds; after a list that sold nothing, it waits before opening one again.
+};
+
+/// Errands to the pick-ups that float in the café: the player stands still on one to see its offer.
+void AddPickUpErrands(std::vector<Errand>& errands);
+
+}  // namespace Playtest
