@@ -21,7 +21,7 @@ public:
     /// An idle bot only closes what pops up.
     enum class Mode { Working, Idle };
 
-    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(remark), shopper(std::move(remark)) {}
+    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(std::move(remark)) {}
 
     /// To be called before every frame.
     void Act();

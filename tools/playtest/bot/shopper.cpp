@@ -81,20 +81,14 @@ bool Shopper::Act(Finger& finger, bool isLookingAround) {
 bool Shopper::TakeOffer(Finger& finger, const UIPopupAds& offer) {
     const std::array<Ref<UI::Button>, 3> buttons = offer.OfferButtons();
     // Gems are kept for what money cannot buy.
-    if (!TapAny(finger, std::span(buttons).first(2))) return false;
-    remark(fmt::format("Took a pick-up: {}.", EnumName(offer.Type())));
-    return true;
+    return TapAny(finger, std::span(buttons).first(2));
 }
 
 template <class Popup>
 bool Shopper::Shop(Finger& finger, const Popup& popup) {
     for (const auto& row : popup.Rows()) {
         if (!row->CanUpgrade() || Map().GetUpgradePrice(row->Stat()) > Spare()) continue;
-        const int price = Map().GetUpgradePrice(row->Stat());
-        if (!finger.Tap(*row->MoneyButton())) continue;
-        remark(fmt::format("Bought an upgrade: {} to level {} for {}.", EnumName(row->Stat()),
-                           Map().GetStatLevel(row->Stat()) + 1, price));
-        return true;
+        if (finger.Tap(*row->MoneyButton())) return true;
     }
     quietUntil = Time::Now() + kQuietTime;
     return TapAny(finger, popup.CloseControls());
@@ -106,9 +100,7 @@ bool Shopper::ShopMenu(Finger& finger, const UIPopupUpgradeFood& menu) {
             const FoodInfo* info = StoreManager::Instance()->GetFoodInfo(tier->SlotType());
             const std::optional<int> price = info ? NextTierPrice(*info) : std::nullopt;
             if (!price || info->Level() + 1 != tier->SlotIndex() || *price > Spare()) continue;
-            if (!finger.Tap(*tier->BuyButton())) continue;
-            remark(fmt::format("Bought a food tier: {} tier {} for {}.", info->FoodName, tier->SlotIndex(), *price));
-            return true;
+            if (finger.Tap(*tier->BuyButton())) return true;
         }
     }
     quietUntil = Time::Now() + kQuietTime;

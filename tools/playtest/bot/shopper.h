@@ -2,7 +2,6 @@
 
 #include "tools/playtest/bot/errand.h"
 #include "tools/playtest/bot/finger.h"
-#include "tools/playtest/remarks.h"
 
 namespace Tarnmoor {
 
@@ -16,11 +15,10 @@ namespace Playtest {
 
 /// Spends what the café can spare on upgrades and menu tiers, and takes what pick-ups offer, by tapping as a person
 /// does: it opens a list from its button on the main view, buys there what it can afford, and closes it again.
-/// Money that the next unlock still needs is not spare.
+/// Money that the next unlock still needs is not spare. Its purchases are not remarked on, since they are no part of
+/// the story of the unlocks.
 class Shopper {
 public:
-    explicit Shopper(RemarkSink remark) : remark(std::move(remark)) {}
-
     /// To be called before every frame. True while one of its screens is open, which nothing else is to touch.
     bool Act(Finger& finger, bool isLookingAround);
 
@@ -34,8 +32,7 @@ private:
     /// Opens the list in which something can be afforded.
     bool OpenList(Finger& finger, const UIViewMain& view);
 
-    RemarkSink remark;
-    double quietUntil = 0;  ///< Game seconds; after a list that sold nothing, it waits before opening one again.
+    double quietUntil = 0;  ///< Game seconds; once it has closed a list, it leaves the lists alone for a while.
 };
 
 /// Errands to the pick-ups that float in the café: the player stands still on one to see its offer.
