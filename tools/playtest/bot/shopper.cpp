@@ -19,10 +19,11 @@ GameManager& Map() {
     return *GameManager::Instance();
 }
 
-/// What is left once the next unlock is paid for.
+/// What it is willing to spend: a player keeps back half of what the next unlock still needs, which the café earns
+/// again while the upgrade pays for itself.
 std::int64_t Spare() {
     const std::int64_t owed = Map().IsAllUnlocked() ? 0 : Map().CurrentUnlockPrice() - Map().PaidAmount();
-    return Map().PlayerMoney() - owed;
+    return Map().PlayerMoney() - owed / 2;
 }
 
 /// The popup of that type that is open and takes taps.
@@ -111,9 +112,10 @@ bool Shopper::OpenList(Finger& finger, const UIViewMain& view) {
     const auto [player, staff, menu] = view.UpgradeButtons();
     const Ref<UIPopupUpgrade> playerList = CurrentScene().FindFirst<UIPopupUpgrade>(Search::All);
     const Ref<UIPopupUpgradeEmployee> staffList = CurrentScene().FindFirst<UIPopupUpgradeEmployee>(Search::All);
+    // A better tier earns on every order from then on, so it comes first.
+    if (HasTierForSale() && finger.Tap(*menu)) return true;
     if (playerList && HasUpgradeForSale(*playerList) && finger.Tap(*player)) return true;
-    if (staffList && HasUpgradeForSale(*staffList) && finger.Tap(*staff)) return true;
-    return HasTierForSale() && finger.Tap(*menu);
+    return staffList && HasUpgradeForSale(*staffList) && finger.Tap(*staff);
 }
 
 void AddPickUpErrands(std::vector<Errand>& errands) {

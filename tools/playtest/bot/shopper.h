@@ -15,7 +15,7 @@ namespace Playtest {
 
 /// Spends what the café can spare on upgrades and menu tiers, and takes what pick-ups offer, by tapping as a person
 /// does: it opens a list from its button on the main view, buys there what it can afford, and closes it again.
-/// Money that the next unlock still needs is not spare. Its purchases are not remarked on, since they are no part of
+/// It keeps back part of what the next unlock needs. Its purchases are not remarked on, since they are no part of
 /// the story of the unlocks.
 class Shopper {
 public:
