@@ -58,6 +58,10 @@ void ItemBase::OnTriggerStay(Collider& other) {
         iconList.at(static_cast<std::size_t>(type)), type);
 }
 
+void ItemBase::OnTriggerExit(Collider& other) {
+    if (other.GetComponent<PlayerController>()) playerEntered = false;
+}
+
 void ItemBase::ApplyItemActive(ItemType typeToUse) {
     GameManager& hub = *GameManager::Instance();
     switch (typeToUse) {

@@ -12,7 +12,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider&) override { playerEntered = false; }
+    /// Only the player stepping off makes the offer come again: a passing customer does not.
+    void OnTriggerExit(Collider& other) override;
 
     /// Shows it as a pick-up of `type`, afresh even when it stood already.
     void Spawn(ItemType type);

@@ -60,8 +60,8 @@ protected:
         Hub().PlayerController->CharacterMovementController->Warp(position, FromEuler({0, 225, 0}));
     }
     void TapObject(SceneObject& object) { Tap(UI::RectTransform::Of(object).WorldRect().Center()); }
-    /// Sits through the test video and closes it, as a player does.
-    void WatchVideo() {
+    /// Sits through the test video and closes it, as a player does, who may tap `tapMeanwhile` before the reward.
+    void WatchVideo(std::string_view tapMeanwhile = {}) {
         ASSERT_TRUE(RunUntil(&ServiceScreen::IsAnyOpen, 2));
         ASSERT_TRUE(RunUntil(
             [] {
@@ -71,6 +71,7 @@ protected:
             40));
         Tap(ServiceScreen::OpenScreens().back()->WayOut()->GetRect().WorldRect().Center());
         ASSERT_TRUE(RunUntil([] { return !ServiceScreen::IsAnyOpen(); }, 2));
+        if (!tapMeanwhile.empty()) TapOn(In(tapMeanwhile));
         // The reward comes a moment after the card, as from a real network.
         RunFor(1);
     }
@@ -281,10 +282,10 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     EXPECT_TRUE(IsShown(In("PickUpOffer/Panel/Body/Time")));
     EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/TryOut")));
     const int carried = Hub().PlayerController->InteractorController->StackCount();
-    // A second tap before the video comes asks for no second one, which would lose the first.
-    TapOn(In("PickUpOffer/Panel/Body/Buttons/Video"));
-    TapOn(In("PickUpOffer/Panel/Body/Buttons/Video"));
-    WatchVideo();
+    // Between the end of the video and its reward, a second tap asks for no second video, which would lose the first.
+    Press("PickUpOffer/Panel/Body/Buttons/Video");
+    WatchVideo(/*tapMeanwhile=*/"PickUpOffer/Panel/Body/Buttons/Video");
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
     EXPECT_EQ(Hub().PlayerController->InteractorController->StackCount(), 2 * carried);
     EXPECT_FALSE(IsShown(In("PickUpOffer")));
 
