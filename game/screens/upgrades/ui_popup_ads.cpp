@@ -1,7 +1,5 @@
 #include "game/screens/upgrades/ui_popup_ads.h"
 
-#include "app/remote_config.h"
-#include "foundation/collection_extensions.h"
 #include "game/core/managers/language_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
@@ -13,13 +11,6 @@ namespace Tarnmoor {
 namespace {
 
 const RegisterComponent<UIPopupAds> kUIPopupAds;
-
-using Tallowick::Statics::RemoteConfig;
-
-int RemoteInt(std::string_view key) {
-    const auto* record = Tallowick::Statics::DataBase::Get<RemoteConfig>(key);
-    return record ? Tallowick::Util::CollectionExtensions::IntValue(record->value, 0) : 0;
-}
 
 std::string Common(std::string_view key) {
     return LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key);
@@ -63,9 +54,9 @@ void UIPopupAds::SettingData(std::function<void(ItemType)> callback, const Asset
     itemType = type;
     itemIcon->SetSprite(sprite);
     if (type == ItemType::Money) {
-        const int amount =
-            FloatingItem::MoneyAmount(GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext(),
-                                      RemoteInt(RemoteConfig::AB_RV_M_MIN), RemoteInt(RemoteConfig::AB_RV_M_MAX));
+        const auto [least, most] = FloatingItem::RemoteMoneyBounds();
+        const int amount = FloatingItem::MoneyAmount(
+            GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext(), least, most);
         itemText->SetText(FormatText(Common("RewardedAdsMoney"), amount));
         timeTag->SetActive(false);
     } else if (const auto key = OfferKey(type)) {

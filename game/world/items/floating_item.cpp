@@ -11,7 +11,6 @@ namespace {
 
 using Tallowick::Statics::RemoteConfig;
 
-/// 0 when the key is missing or holds no number.
 int RemoteInt(std::string_view key) {
     const auto* record = Tallowick::Statics::DataBase::Get<RemoteConfig>(key);
     return record ? Tallowick::Util::CollectionExtensions::IntValue(record->value, 0) : 0;
@@ -19,12 +18,17 @@ int RemoteInt(std::string_view key) {
 
 }  // namespace
 
+std::pair<int, int> FloatingItem::RemoteMoneyBounds() {
+    return {RemoteInt(RemoteConfig::AB_RV_M_MIN), RemoteInt(RemoteConfig::AB_RV_M_MAX)};
+}
+
 void FloatingItem::Describe(Fields& fields) {
     fields("tweeningTransform", tweeningTransform)("objectList", objectList)("iconList", iconList);
     fields("infoText", infoText)("moneyMeshRenderer", moneyMeshRenderer);
 }
 
 void FloatingItem::OnCreate() {
+    restPosition = tweeningTransform->LocalPosition();
     ReadMoneyBounds();
     // Our models have one material each, which is the money's colour.
     if (moneyMeshRenderer) moneyMeshRenderer->SetMaterial(UIManager::Instance()->GetMoneyMaterial());
@@ -36,8 +40,7 @@ void FloatingItem::OnUpdate() {
 }
 
 void FloatingItem::ReadMoneyBounds() {
-    minMoneyReward = RemoteInt(RemoteConfig::AB_RV_M_MIN);
-    maxMoneyReward = RemoteInt(RemoteConfig::AB_RV_M_MAX);
+    std::tie(minMoneyReward, maxMoneyReward) = RemoteMoneyBounds();
 }
 
 void FloatingItem::Present(int model) {
@@ -46,7 +49,7 @@ void FloatingItem::Present(int model) {
     SetActive(true);
     Util::ShowOnly(objectList, model);
     GetTransform().SetLocalRotation(FromEuler(Vec3(0)));
-    tweeningTransform->SetLocalPosition(Vec3(0));
+    tweeningTransform->SetLocalPosition(restPosition);
     tweeningTransform->SetLocalRotation(FromEuler(Vec3(0)));
     bobbing = Tweens::Move(*tweeningTransform, tweeningTransform->Position() + Vec3(0, kBobHeight, 0), kBobTime)
                   .SetEase(Ease::InOutSine)

@@ -21,6 +21,8 @@ public:
     static int MoneyAmount(int highestPrice, int minMoneyReward, int maxMoneyReward) {
         return std::min(maxMoneyReward, std::max(minMoneyReward, highestPrice));
     }
+    /// The bounds of a money pick-up as the server sets them: 0 for one that is missing or no number.
+    static std::pair<int, int> RemoteMoneyBounds();
 
 protected:
     /// Shows model `model` bobbing, turned back to its rest.
@@ -43,6 +45,7 @@ protected:
     int minMoneyReward = 0, maxMoneyReward = 0;
     bool playerEntered = false;  ///< The offer has been opened since the player last stepped on.
     bool showsMoney = false;     ///< The label follows the money.
+    Vec3 restPosition;           ///< Of the floating model, about which it bobs.
 
 private:
     static constexpr float kSpinSpeed = -72;  ///< Degrees a second.
