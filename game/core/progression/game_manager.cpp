@@ -14,6 +14,7 @@
 #include "game/screens/main/ui_view_main.h"
 #include "game/world/actors/acting_animation_controller.h"
 #include "game/world/actors/player_controller.h"
+#include "game/world/items/item_base.h"
 #include "game/world/stacks/base_stack.h"
 #include "game/world/unlocks/unlockable.h"
 #include "platform/services/vibrator.h"
@@ -47,6 +48,12 @@ void LoadOrDefault(Record& record, const std::string& key) {
 void GameManager::Describe(Fields& fields) {
     fields("Player", Player)("PlayerController", PlayerController)("PlayerStack", PlayerStack);
     fields("playerRespawnTransform", playerRespawnTransform)("itemSpawnPoint", itemSpawnPoint);
+    fields("itemTemplate", itemTemplate)("itemSpawnIntervalMoney", itemSpawnIntervalMoney);
+    fields("itemSpawnIntervalSpeed", itemSpawnIntervalSpeed)("itemSpawnIntervalCapacity", itemSpawnIntervalCapacity);
+    fields("itemSpawnIntervalLeaflet", itemSpawnIntervalLeaflet)("itemSpawnIntervalCommon", itemSpawnIntervalCommon);
+    fields("itemSpawnTimerMoney", itemSpawnTimerMoney)("itemSpawnTimerSpeed", itemSpawnTimerSpeed);
+    fields("itemSpawnTimerCapacity", itemSpawnTimerCapacity)("itemSpawnTimerLeaflet", itemSpawnTimerLeaflet);
+    fields("itemSpawnTimerCommon", itemSpawnTimerCommon);
     fields("unlockableItemLists", unlockableItemLists)("unlockableBuyer", unlockableBuyer);
     fields("nextUnlockableTarget", nextUnlockableTarget)("nextButtonArrow", nextButtonArrow);
     fields("baseUpgradePrice", baseUpgradePrice)("upgradeGrowthFactor", upgradeGrowthFactor);
@@ -87,9 +94,11 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
     saveTimer -= Time::Delta();
-    if (saveTimer >= 0) return;
-    saveTimer = saveInterval;
-    SaveGameData();
+    if (saveTimer < 0) {
+        saveTimer = saveInterval;
+        SaveGameData();
+    }
+    UpdateItemSpawnTimers();
 }
 
 void GameManager::LoadRecords() {

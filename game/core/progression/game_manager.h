@@ -7,6 +7,7 @@ namespace Tarnmoor {
 
 class ActingAnimationController;
 class BaseStack;
+class ItemBase;
 class PlayerController;
 class UnlockableBuyer;
 
@@ -123,6 +124,21 @@ public:
     std::vector<int>& SkinList();
     OrderedMap<std::string, int>& SkinAdsData() { return adsData.SkinAdsCountList; }
 
+    // Pick-ups.
+    /// Places a money pick-up near the next unlock and a capacity pick-up near the player, when their times have come.
+    void SpawnItem();
+    // After a pick-up of one kind has been used, that kind waits its own interval, and all kinds the common one.
+    void ResetItemSpawnTimerMoney() { ResetItemSpawnTimer(itemSpawnTimerMoney, itemSpawnIntervalMoney); }
+    void ResetItemSpawnTimerSpeed() { ResetItemSpawnTimer(itemSpawnTimerSpeed, itemSpawnIntervalSpeed); }
+    void ResetItemSpawnTimerCapacity() { ResetItemSpawnTimer(itemSpawnTimerCapacity, itemSpawnIntervalCapacity); }
+    void ResetItemSpawnTimerLeaflet() { ResetItemSpawnTimer(itemSpawnTimerLeaflet, itemSpawnIntervalLeaflet); }
+    /// An offer that was turned down leaves a moment before the pick-ups move.
+    void SetMinimumItemSpawnTimerAfterPopupClose() { itemSpawnTimerCommon = std::max(itemSpawnTimerCommon, 1.0f); }
+    /// Seconds until the next placing of pick-ups, at the soonest.
+    float ItemSpawnTimerCommon() const { return itemSpawnTimerCommon; }
+    /// Empty until pick-ups were first placed; then one for each spawn point, in order.
+    const std::vector<Ref<ItemBase>>& ItemBases() const { return itemBases; }
+
     void VibrateSoft() { Vibrate(3); }
     void VibrateNormal() { Vibrate(10); }
     void VibrateShake() { Vibrate(15); }
@@ -138,11 +154,21 @@ private:
     std::pair<int, float> PassStanding() const;
     void PointAtNewButton(int level) const;
     void Vibrate(int milliseconds);
+    void UpdateItemSpawnTimers();
+    void ResetItemSpawnTimer(float& timer, float interval);
 
     std::vector<UnlockableItemList> unlockableItemLists;
     Ref<UnlockableBuyer> unlockableBuyer;
     Ref<Transform> playerRespawnTransform;
     std::vector<Ref<Transform>> itemSpawnPoint;  ///< The seven places for pick-ups.
+    Template<ItemBase> itemTemplate;             ///< The pick-up placed at each of them.
+    // Seconds between two pick-ups of a kind, and between any two placings.
+    float itemSpawnIntervalMoney = 30, itemSpawnIntervalSpeed = 180, itemSpawnIntervalCapacity = 180;
+    float itemSpawnIntervalLeaflet = 180, itemSpawnIntervalCommon = 30;
+    // Seconds left until a kind may be placed, and until the next placing: the first comes once the café runs.
+    float itemSpawnTimerMoney = 0, itemSpawnTimerSpeed = 0, itemSpawnTimerCapacity = 0, itemSpawnTimerLeaflet = 0;
+    float itemSpawnTimerCommon = 270;
+    std::vector<Ref<ItemBase>> itemBases;
     Ref<Transform> nextUnlockableTarget;
     Ref<SceneObject> nextButtonArrow;  ///< Hints at the next-target button until that is first used.
     int baseUpgradePrice = 150;

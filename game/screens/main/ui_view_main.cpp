@@ -15,6 +15,10 @@
 #include "game/screens/social/sns_follow.h"
 #include "game/screens/social/ui_popup_sns.h"
 #include "game/screens/story/ui_popup_narrative.h"
+#include "game/screens/upgrades/ui_popup_ads.h"
+#include "game/screens/upgrades/ui_popup_upgrade.h"
+#include "game/screens/upgrades/ui_popup_upgrade_food.h"
+#include "game/screens/upgrades/ui_popup_upgrade_table.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
 #include "game/world/store_manager.h"
 
@@ -32,6 +36,12 @@ bool HasNoAds() {
 }  // namespace
 
 void UIViewMain::Describe(Fields& fields) {
+    fields("popupAds", popupAds)("popupUpgradeFood", popupUpgradeFood)("popupUpgradeTable", popupUpgradeTable);
+    fields("playerUpgradeButton", playerUpgradeButton)("employeeUpgradeButton", employeeUpgradeButton);
+    fields("popupPlayerUpgrade", popupPlayerUpgrade)("popupEmployeeUpgrade", popupEmployeeUpgrade);
+    fields("playerReddot", playerReddot)("employeeReddot", employeeReddot)("menuReddot", menuReddot);
+    fields("inventoryButton", inventoryButton);
+    fields.Method("RefreshUpgradeReddot", this, &UIViewMain::RefreshUpgradeReddot);
     fields("popupResult", popupResult)("nextTargetButton", nextTargetButton)("restaurantButton", restaurantButton);
     fields("loadingProgressBar", loadingProgressBar)("ingredientWaring", ingredientWaring)("wasteWarning",
                                                                                            wasteWarning);
@@ -58,6 +68,37 @@ void UIViewMain::OnCreate() {
         this, [this](bool isStart) { isStart ? OpenPopupNoAdsForStart() : OpenPopupNoAds(); });
     ReviewPrompt::Instance()->OnShowReviewPopup.Subscribe(this, &UIViewMain::OpenPopupRateUs);
     passButton->Clicked.Subscribe(this, [this] { popupPass->Open(); });
+    GameManager& hub = *GameManager::Instance();
+    hub.OnChangeMoney.Subscribe(this, &UIViewMain::RefreshReddot);
+    hub.OnUpgrade.Subscribe(this, &UIViewMain::RefreshUpgradeReddot);
+}
+
+void UIViewMain::OnUpdate() {
+    if (popupUpgradeFood) SetActiveIfPresent(menuReddot, popupUpgradeFood->CheckReddot());
+}
+
+void UIViewMain::OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite,
+                              ItemType type) const {
+    popupAds->SettingData(std::move(callback), sprite, type);
+    popupAds->Open();
+}
+
+bool UIViewMain::IsPopupAdsOpen() const {
+    return popupAds->Object().IsActive();
+}
+
+void UIViewMain::OpenPopupUpgradeTable(std::function<void(int)> callback, const Asset<Sprite>& tableImage1,
+                                       const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) const {
+    popupUpgradeTable->Open(std::move(callback), tableImage1, tableImage2, tableImage3);
+}
+
+void UIViewMain::RefreshReddot(const std::string&) const {
+    RefreshUpgradeReddot();
+}
+
+void UIViewMain::RefreshUpgradeReddot() const {
+    SetActiveIfPresent(playerReddot, popupPlayerUpgrade->CheckReddot());
+    SetActiveIfPresent(employeeReddot, popupEmployeeUpgrade->CheckReddot());
 }
 
 void UIViewMain::OnStart() {

@@ -10,6 +10,7 @@
 
 namespace Tarnmoor {
 
+class UIPopupAds;
 class UIPopupDailyReward;
 class UIPopupLevelUp;
 class UIPopupNarrative;
@@ -18,6 +19,10 @@ class UIPopupNoAds;
 class UIPopupPass;
 class UIPopupRateUs;
 class UIPopupSNSDetail;
+class UIPopupUpgrade;
+class UIPopupUpgradeEmployee;
+class UIPopupUpgradeFood;
+class UIPopupUpgradeTable;
 class UIPopupWorldMap;
 
 /// The screen that lies over the café. Other code opens popups only through it.
@@ -26,6 +31,24 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    /// The menu's red dot follows the food tiers, which the rating unlocks as well as the money.
+    void OnUpdate() override;
+
+    // Upgrades and pick-ups.
+    /// Offers a pick-up's reward; `callback` hears the kind once it has been paid for.
+    void OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite, ItemType type) const;
+    bool IsPopupAdsOpen() const;
+    /// Lets the player choose one of a table's three looks, which `callback` hears.
+    void OpenPopupUpgradeTable(std::function<void(int)> callback, const Asset<Sprite>& tableImage1,
+                               const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) const;
+    /// The argument is that of the money notification, and unused.
+    void RefreshReddot(const std::string& dummy = {}) const;
+    /// Marks the player and staff buttons while the money buys one of their upgrades.
+    void RefreshUpgradeReddot() const;
+    /// The buttons that open the player's, the staff's and the menu's upgrades.
+    std::array<Ref<UI::Button>, 3> UpgradeButtons() const {
+        return {playerUpgradeButton, employeeUpgradeButton, inventoryButton};
+    }
 
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
 
@@ -65,6 +88,15 @@ public:
     void OpenPopupRateUs() const;
 
 private:
+    Ref<UIPopupAds> popupAds;
+    Ref<UIPopupUpgradeFood> popupUpgradeFood;
+    Ref<UIPopupUpgradeTable> popupUpgradeTable;
+    Ref<UI::Button> playerUpgradeButton, employeeUpgradeButton;
+    Ref<UIPopupUpgrade> popupPlayerUpgrade;
+    Ref<UIPopupUpgradeEmployee> popupEmployeeUpgrade;
+    Ref<SceneObject> playerReddot, employeeReddot, menuReddot;
+    Ref<UI::Button> inventoryButton;  ///< The menu, which opens the food tiers.
+
     Ref<UIPopupResult> popupResult;
     Ref<UI::Button> nextTargetButton;
     Ref<UI::Button> restaurantButton;  ///< May be missing.

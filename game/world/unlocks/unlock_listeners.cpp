@@ -4,6 +4,7 @@
 #include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/main/ui_view_main.h"
+#include "game/world/actors/acting_animation_controller.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/unlocks/unlockable.h"
 
@@ -21,12 +22,41 @@ void TableLevelUpHandler::Describe(Fields& fields) {
     fields("TableImage1", TableImage1)("TableImage2", TableImage2)("TableImage3", TableImage3);
 }
 
+void TableLevelUpHandler::OnCreate() {
+    Unlockable->OnLevelUp.Subscribe(this, &TableLevelUpHandler::OnLevelUp);
+    hudUpgrade = UIManager::Instance()->GetHidden<HUDUpgrade>(GetTransform());
+    hudUpgrade->SetCallback(this, [this] { OnOpenPopup(); });
+}
+
 void TableLevelUpHandler::OnStart() {
-    OnSetTable(GameManager::Instance()->SelectTableList()[Name()]);
+    OnSetTable(StoredLook());
+}
+
+void TableLevelUpHandler::OnUpdate() {
+    const bool isAtTable = Util::DistanceSqr(GameManager::Instance()->Player->Position(), Position()) < kReachSqr;
+    const bool isShown = StoredLook() != 2 && isAtTable;
+    if (hudUpgrade->Object().IsActive() != isShown) isShown ? hudUpgrade->Show() : hudUpgrade->Hide();
+}
+
+void TableLevelUpHandler::OnLevelUp(bool playAnimation, Ref<SceneObject>) {
+    if (playAnimation) OnOpenPopup();
+}
+
+void TableLevelUpHandler::OnOpenPopup() {
+    StoredLook();
+    UIManager::Instance()->uiMainView->OpenPopupUpgradeTable(
+        [self = Ref(this)](int look) {
+            if (self) self->OnSetTable(look);
+        },
+        TableImage1, TableImage2, TableImage3);
+}
+
+int& TableLevelUpHandler::StoredLook() const {
+    return GameManager::Instance()->SelectTableList()[Name()];
 }
 
 void TableLevelUpHandler::OnSetTable(int index) {
-    GameManager::Instance()->SelectTableList()[Name()] = index;
+    StoredLook() = index;
     for (const Ref<TableSeat>& seat : TableSeatList) seat->SetTable(index);
     Util::ShowOnly({Table1, Table2, Table3}, index == 0 || index == 1 ? index : 2);
     GameManager::Instance()->SaveGameData();

@@ -50,7 +50,7 @@ TEST_F(ShowcaseTest, ANewTierTurnsOnTheStageAndTheStageLetsGoOfItsTextureWhenClo
     ASSERT_TRUE(Hub().UpgradeFood(StackType::FOOD_01, 2));
     Step();
     EXPECT_TRUE(Render() && Render() != first.lock());
-    EXPECT_EQ(Get<UI::Text>("Managers/MainView/NewFood/Panel/Body/Name").GetText(), "Café mocha");
+    EXPECT_EQ(Get<UI::Text>("Managers/MainView/NewFood/Panel/Body/Name").GetText(), "Mocha");
     EXPECT_TRUE(IsShown("Managers/Showcase/Turntable/HotCoffee2"));
 }
 

@@ -35,6 +35,7 @@ void Bot::Act() {
     const bool isLookingAround = Time::Frame() % kLookInterval == 0;
     if (ServiceScreen::IsAnyOpen()) return LeaveServiceScreens(isLookingAround);
     if (mode == Mode::Working && rewards.Act(finger, isLookingAround)) return;
+    if (mode == Mode::Working && shopper.Act(finger, isLookingAround)) return finger.Lift();
     if (ClosePopups(isLookingAround) || mode == Mode::Idle || !GameManager::Instance()) return finger.Lift();
 
     const bool hasFinished = errand && !(errand->Place && errand->IsOpen());

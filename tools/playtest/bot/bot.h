@@ -3,6 +3,7 @@
 #include "tools/playtest/bot/finger.h"
 #include "tools/playtest/bot/planner.h"
 #include "tools/playtest/bot/reward_claimer.h"
+#include "tools/playtest/bot/shopper.h"
 #include "tools/playtest/bot/walker.h"
 #include "tools/playtest/remarks.h"
 
@@ -45,6 +46,7 @@ private:
     RemarkSink remark;
     Finger finger;
     RewardClaimer rewards;
+    Shopper shopper;  ///< Upgrades, menu tiers and pick-ups.
     FloorPlan floorPlan;
     Planner planner{floorPlan};
     std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.

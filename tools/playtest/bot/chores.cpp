@@ -14,6 +14,7 @@
 #include "game/world/stations/toilet.h"
 #include "game/world/store_manager.h"
 #include "tools/playtest/bot/cafe.h"
+#include "tools/playtest/bot/shopper.h"
 
 namespace Playtest {
 namespace {
@@ -239,7 +240,9 @@ float ChoreList::Shortage(StackType food) const {
 }  // namespace
 
 std::vector<Errand> ListOpenErrands() {
-    return ChoreList().Compile();
+    std::vector<Errand> errands = ChoreList().Compile();
+    AddPickUpErrands(errands);
+    return errands;
 }
 
 }  // namespace Playtest

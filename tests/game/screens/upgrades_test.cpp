@@ -1,0 +1,320 @@
+#include "app/app_state.h"
+#include "app/remote_config.h"
+#include "game/screens/hud/hud_markers.h"
+#include "game/screens/upgrades/ui_popup_ads.h"
+#include "game/world/actors/character_movement_controller.h"
+#include "game/world/actors/player_controller.h"
+#include "game/world/interaction/interactor_controller.h"
+#include "game/world/items/item_base.h"
+#include "game/world/store_manager.h"
+#include "game/world/unlocks/unlock_listeners.h"
+#include "platform/ad_services/service_screen.h"
+#include "tests/game/map_screens_test.h"
+
+namespace Testing {
+namespace {
+
+using Tallowick::Statics::DataBase;
+using Tallowick::Statics::RemoteConfig;
+
+constexpr std::string_view kView = "Managers/MainView";
+constexpr Color kWhite{1, 1, 1, 1}, kRed{1, 0.243f, 0.243f, 1};
+
+/// The first map as the app starts it, with its ads and remote values, and with the main view's upgrade buttons in
+/// as the pass brings them.
+class UpgradeScreensTest : public MapScreensTest {
+protected:
+    /// Starts the app on `count` unlocks, with `money` and `gems` to spend.
+    void Open(int count, int money, int gems) {
+        std::optional<SceneData> map = GameManager::GetSceneData("Map_01");
+        map = map.value_or(SceneData{.Money = GameManager::kStartingMoney});
+        map->UnlockCount = count;
+        GameManager::SaveSceneData(*map, "Map_01");
+        // The first start celebrates the pass levels of those unlocks, over the screen; the second finds them known.
+        Restart();
+        Restart();
+        Hub().AdjustMoney(money - static_cast<int>(Hub().PlayerMoney()));
+        Hub().AdjustGem(gems - Hub().PlayerGem());
+    }
+    /// Starts the app again on what was saved.
+    void Restart() {
+        Relaunch();
+        CurrentScene().Open("Loading");
+        Step(4);
+        if (const Ref<SceneObject> consent = CurrentScene().FindByName("Accept")) Tap(consent->Position());
+        ASSERT_TRUE(RunUntil(&Tallowick::Core::App::IsInitialized, 30));
+        ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }));
+        Step(2);
+        for (const char* button : {"Player", "Staff", "Menu"})
+            Object(In("Safe/BottomButtons/") + button).SetActive(true);
+        Step();
+    }
+    static std::string In(std::string_view path) { return fmt::format("{}/{}", kView, path); }
+    static std::string TextOf(std::string_view path) { return Get<UI::Text>(In(path)).GetText(); }
+    static Color ColorOf(std::string_view path) { return Get<UI::Text>(In(path)).GetColor(); }
+    static bool IsUsable(std::string_view path) { return Get<UI::Button>(In(path)).Interactable; }
+    void Press(std::string_view path) {
+        TapOn(In(path));
+        RunFor(0.4);
+    }
+    /// Puts the player down at `position`, standing still.
+    static void Warp(const Vec3& position) {
+        Hub().PlayerController->CharacterMovementController->Warp(position, FromEuler({0, 225, 0}));
+    }
+    void TapObject(SceneObject& object) { Tap(UI::RectTransform::Of(object).WorldRect().Center()); }
+    /// Sits through the test video and closes it, as a player does, who may tap `tapMeanwhile` before the reward.
+    void WatchVideo(std::string_view tapMeanwhile = {}) {
+        ASSERT_TRUE(RunUntil(&ServiceScreen::IsAnyOpen, 2));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const Ref<UI::Button> wayOut = ServiceScreen::OpenScreens().back()->WayOut();
+                return wayOut && wayOut->IsUsable();
+            },
+            40));
+        Tap(ServiceScreen::OpenScreens().back()->WayOut()->GetRect().WorldRect().Center());
+        ASSERT_TRUE(RunUntil([] { return !ServiceScreen::IsAnyOpen(); }, 2));
+        if (!tapMeanwhile.empty()) TapOn(In(tapMeanwhile));
+        // The reward comes a moment after the card, as from a real network.
+        RunFor(1);
+    }
+};
+
+TEST_F(UpgradeScreensTest, StatRowsSellLevelsForMoneyGemsAndVideosAndTheLevelsAreKept) {
+    Open(8, 1000, 10);
+    const int price = Hub().GetUpgradePrice(StatType::MoveSpeed);
+    RunFor(0.1);
+    EXPECT_TRUE(IsShown(In("Safe/BottomButtons/Player/RedDot")));
+    Press("Safe/BottomButtons/Player");
+    Draw();
+    EXPECT_EQ(TextOf("PlayerUpgrade/Panel/Body/Speed/Detail"), "Lv. 1");
+    EXPECT_EQ(TextOf("PlayerUpgrade/Panel/Body/Speed/Button/Label"), GameManager::GetFormattedMoney(price));
+    EXPECT_EQ(ColorOf("PlayerUpgrade/Panel/Body/Speed/Button/Label"), kWhite);
+    EXPECT_FALSE(IsShown(In("PlayerUpgrade/Panel/Body/Speed/Video")));
+
+    Press("PlayerUpgrade/Panel/Body/Speed/Button");
+    EXPECT_EQ(Hub().PlayerMoney(), 1000 - price);
+    EXPECT_EQ(TextOf("PlayerUpgrade/Panel/Body/Speed/Detail"), "Lv. 2");
+    Press("PlayerUpgrade/Panel/Body/Speed/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 0);
+    EXPECT_EQ(Hub().GetStatLevel(StatType::MoveSpeed), 2);
+    EXPECT_FALSE(IsUsable("PlayerUpgrade/Panel/Body/Speed/Gem"));
+    EXPECT_EQ(ColorOf("PlayerUpgrade/Panel/Body/Speed/Gem/Label"), kRed);
+    Press("PlayerUpgrade/Panel/Body/Speed/Gem");
+    EXPECT_EQ(Hub().GetStatLevel(StatType::MoveSpeed), 2);
+
+    // Short of money, the row offers a video instead, and neither list is marked.
+    Press("PlayerUpgrade/Panel/Close");
+    Hub().AdjustMoney(-static_cast<int>(Hub().PlayerMoney()));
+    EXPECT_FALSE(IsShown(In("Safe/BottomButtons/Player/RedDot")));
+    EXPECT_FALSE(IsShown(In("Safe/BottomButtons/Staff/RedDot")));
+    Press("Safe/BottomButtons/Player");
+    Draw();
+    EXPECT_FALSE(IsShown(In("PlayerUpgrade/Panel/Body/Capacity/Button")));
+    EXPECT_EQ(ColorOf("PlayerUpgrade/Panel/Body/Capacity/Button/Label"), kRed);
+    ASSERT_FALSE(ServiceScreen::IsAnyOpen());
+    Press("PlayerUpgrade/Panel/Body/Capacity/Video");
+    WatchVideo();
+    EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 1);
+    EXPECT_EQ(Hub().PlayerMoney(), 0);
+    EXPECT_EQ(TextOf("PlayerUpgrade/Panel/Body/Capacity/Detail"), "Lv. 2");
+
+    Restart();
+    EXPECT_EQ(Hub().GetStatLevel(StatType::MoveSpeed), 2);
+    EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 1);
+}
+
+TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
+    struct Case {
+        const char* button;
+        const char* row;
+        StatType stat;
+        int last;  ///< The level that is maxed.
+    };
+    for (const Case& list : {Case{"Player", "PlayerUpgrade/Panel/Body/Speed", StatType::MoveSpeed, 5},
+                             Case{"Staff", "StaffUpgrade/Panel/Body/Servers", StatType::EmployeeServer, 6}}) {
+        SCOPED_TRACE(list.row);
+        Open(8, 90'000, 0);
+        for (int level = 1; level < list.last; ++level) Hub().UpgradeStat(list.stat, /*isAd=*/true);
+        Press(fmt::format("Safe/BottomButtons/{}", list.button));
+        const std::string row = list.row;
+        EXPECT_EQ(TextOf(row + "/Detail"), fmt::format("Lv. {}", list.last));
+        EXPECT_TRUE(IsShown(In(fmt::format("{}/Steps/{}/Next", row, list.last))));
+
+        Press(row + "/Button");
+        Draw();
+        EXPECT_EQ(Hub().GetStatLevel(list.stat), list.last);
+        EXPECT_EQ(TextOf(row + "/Detail"), fmt::format("Lv. {}", list.last + 1));
+        EXPECT_EQ(TextOf(row + "/Button/Label"), "Max");
+        EXPECT_EQ(TextOf(row + "/Gem/Label"), "Max");
+        EXPECT_EQ(ColorOf(row + "/Button/Label"), kWhite);
+        EXPECT_FALSE(IsUsable(row + "/Button"));
+        EXPECT_FALSE(IsShown(In(row + "/Video")));
+        EXPECT_FALSE(IsShown(In(fmt::format("{}/Steps/{}/Next", row, list.last))));
+        const std::int64_t money = Hub().PlayerMoney();
+        Press(row + "/Button");
+        EXPECT_EQ(Hub().PlayerMoney(), money);
+    }
+}
+
+TEST_F(UpgradeScreensTest, TheMenuSellsTheTiersThatThePassLevelOpens) {
+    Open(8, 400, 0);
+    ASSERT_EQ(StoreManager::Instance()->OpenedFoodCount, 1);
+    ASSERT_GE(Hub().PassLevel(), 1);
+    ASSERT_LT(Hub().PassLevel(), 3);
+    Press("Safe/BottomButtons/Menu");
+    Draw();
+    const auto tier = [](int food, int level) {
+        return fmt::format("MenuUpgrade/Panel/Body/Food{}/Tiers/{}", food, level);
+    };
+    EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Coffee to go");
+    EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Lock")));
+    EXPECT_FALSE(IsShown(In(tier(1, 0) + "/Buy")));
+    EXPECT_TRUE(IsShown(In(tier(1, 1) + "/Buy")));
+    EXPECT_EQ(TextOf(tier(1, 1) + "/Buy/Button/Label"), "300");
+    EXPECT_EQ(TextOf(tier(1, 1) + "/Price/Text"), "14");
+    EXPECT_TRUE(IsShown(In(tier(1, 2) + "/Lock")));
+    EXPECT_EQ(TextOf(tier(1, 2) + "/Lock/Level/Text"), "3");
+    EXPECT_TRUE(IsShown(In(tier(2, 0) + "/Lock")));
+    EXPECT_EQ(TextOf(tier(2, 0) + "/Lock/Level/Text"), "?");
+    // The red dot asks the café's stars, which the list does not.
+    EXPECT_EQ(IsShown(In("Safe/BottomButtons/Menu/RedDot")), Hub().Rating() >= 1);
+
+    Press(tier(1, 1) + "/Buy/Button");
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    EXPECT_EQ(Hub().GetFoodLevel(StackType::FOOD_01), 1);
+    EXPECT_FALSE(IsShown(In(tier(1, 1) + "/Buy")));
+    RunFor(0.6);
+    EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Cappuccino");
+    EXPECT_TRUE(IsShown(In(tier(1, 2) + "/Lock")));
+
+    // Tiers and money are saved together, with the map's periodic save.
+    RunFor(10);
+    Restart();
+    EXPECT_EQ(Hub().GetFoodLevel(StackType::FOOD_01), 1);
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    Press("Safe/BottomButtons/Menu");
+    EXPECT_FALSE(IsShown(In(tier(1, 1) + "/Buy")));
+}
+
+TEST_F(UpgradeScreensTest, ATableOffersItsLooksWhenBoughtAndAtItsButtonUntilTheDeluxeOneIsTaken) {
+    Open(1, 100, 9);
+    Warp(Object("Managers/PayInZone").Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("TableLook")); }, 10));
+    RunFor(0.4);
+    Draw();
+    EXPECT_FALSE(IsUsable("TableLook/Panel/Body/Looks/3/Gem"));
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 9);
+    Press("TableLook/Panel/Body/Looks/2/Choose");
+    EXPECT_FALSE(IsShown(In("TableLook")));
+    EXPECT_EQ(Hub().SelectTableList()["Table1"], 1);
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table2"));
+
+    // Standing at the table brings its button up, which offers the looks again.
+    TableLevelUpHandler& table = Get<TableLevelUpHandler>("Cafe/Hall/Table1");
+    SceneObject& button = table.UpgradeButton()->Object();
+    Hub().AdjustGem(1);
+    Warp(table.Position() + Vec3(0.75f, 0, 0));
+    RunFor(0.3);
+    ASSERT_TRUE(button.IsActive());
+    TapObject(button);
+    RunFor(0.4);
+    EXPECT_TRUE(IsUsable("TableLook/Panel/Body/Looks/3/Gem"));
+    // Gems spent while the offer is open leave the button as it was; the price is checked all the same.
+    Hub().AdjustGem(-5);
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 5);
+    EXPECT_TRUE(IsShown(In("TableLook")));
+    Hub().AdjustGem(5);
+    Press("TableLook/Panel/Body/Looks/3/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 0);
+    EXPECT_FALSE(IsShown(In("TableLook")));
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table3"));
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/SeatA/Chair3"));
+    EXPECT_FALSE(button.IsActive());
+
+    Restart();
+    EXPECT_EQ(Hub().SelectTableList()["Table1"], 2);
+    EXPECT_TRUE(IsShown("Cafe/Hall/Table1/Model/Table3"));
+}
+
+TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPlayerWhoStandsStill) {
+    Open(8, 0, 10);
+    RunFor(269);
+    EXPECT_TRUE(Hub().ItemBases().empty());
+    RunFor(1.5);
+    ASSERT_EQ(Hub().ItemBases().size(), 7U);
+    const auto shown = [](ItemType type) {
+        for (const Ref<ItemBase>& item : Hub().ItemBases()) {
+            if (item->Object().IsActive() && item->Type() == type) return item;
+        }
+        return Ref<ItemBase>();
+    };
+    const Ref<ItemBase> money = shown(ItemType::Money);
+    const Ref<ItemBase> capacity = shown(ItemType::Capacity);
+    ASSERT_TRUE(money && capacity);
+    // The dearest unlock so far is below the lower bound.
+    EXPECT_EQ(money->CurrentMoney(), 100);
+
+    // Walking over it is not enough.
+    CurrentInput().PressKey(Key::Up);
+    RunFor(0.3);
+    Warp(money->Position());
+    RunFor(1);
+    CurrentInput().ReleaseKey(Key::Up);
+    RunFor(0.5);
+    EXPECT_FALSE(IsShown(In("PickUpOffer")));
+    Warp(money->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    Draw();
+    EXPECT_EQ(TextOf("PickUpOffer/Panel/Body/Text"), "Take 100 cash for the café!");
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Time")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/Video")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/Gem")));
+    Press("PickUpOffer/Panel/Body/Buttons/TryOut");
+    EXPECT_EQ(Hub().PlayerMoney(), 100);
+    EXPECT_FALSE(money->Object().IsActive());
+    EXPECT_EQ(Prefs().GetInt("is_first_rv_item"), 1);
+
+    // The capacity pick-up that was left waits; a video pays for its boost.
+    Warp(capacity->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    EXPECT_TRUE(IsShown(In("PickUpOffer/Panel/Body/Time")));
+    EXPECT_FALSE(IsShown(In("PickUpOffer/Panel/Body/Buttons/TryOut")));
+    const int carried = Hub().PlayerController->InteractorController->StackCount();
+    // Between the end of the video and its reward, a second tap asks for no second video, which would lose the first.
+    Press("PickUpOffer/Panel/Body/Buttons/Video");
+    WatchVideo(/*tapMeanwhile=*/"PickUpOffer/Panel/Body/Buttons/Video");
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+    EXPECT_EQ(Hub().PlayerController->InteractorController->StackCount(), 2 * carried);
+    EXPECT_FALSE(IsShown(In("PickUpOffer")));
+
+    // Gems pay as well, and the bounds are read afresh when the reward is paid: when they cross, the upper one wins.
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    Warp(shown(ItemType::Money)->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(0.4);
+    DataBase::Get<RemoteConfig>(RemoteConfig::AB_RV_M_MIN)->value = "800";
+    DataBase::Get<RemoteConfig>(RemoteConfig::AB_RV_M_MAX)->value = "300";
+    const std::int64_t before = Hub().PlayerMoney();
+    Press("PickUpOffer/Panel/Body/Buttons/Gem");
+    EXPECT_EQ(Hub().PlayerGem(), 5);
+    EXPECT_EQ(Hub().PlayerMoney(), before + 300);
+
+    // While an offer is open nothing moves; turned down, it leaves a second before the next run.
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    Warp(shown(ItemType::Money)->Position());
+    ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
+    RunFor(31);
+    EXPECT_EQ(Hub().ItemSpawnTimerCommon(), 0);
+    Press("PickUpOffer/Panel/Close");
+    EXPECT_GE(Hub().ItemSpawnTimerCommon(), 0.5f);
+    RunFor(1);
+    EXPECT_LT(Hub().ItemSpawnTimerCommon(), 30);
+    EXPECT_GT(Hub().ItemSpawnTimerCommon(), 28);
+}
+
+}  // namespace
+}  // namespace Testing
