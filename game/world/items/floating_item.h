@@ -23,6 +23,8 @@ public:
     }
     /// The bounds of a money pick-up as the server sets them: 0 for one that is missing or no number.
     static std::pair<int, int> RemoteMoneyBounds();
+    /// Whether the offer has been made since the player last stepped on; it is made again only after a step off.
+    bool HasOffered() const { return playerEntered; }
 
 protected:
     /// Shows model `model` bobbing, turned back to its rest.

@@ -239,6 +239,13 @@ TEST_F(UpgradeScreensTest, ATableOffersItsLooksWhenBoughtAndAtItsButtonUntilTheD
 }
 
 TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPlayerWhoStandsStill) {
+    // As the first map has them: a money pick-up at most every five minutes, and a look for pick-ups every minute.
+    constexpr double kMoneyInterval = 300, kCommonInterval = 60;
+    constexpr double kNextMoney = kMoneyInterval + kCommonInterval + 1;
+    // The quarter of an hour that this takes would bring the review prompt over the offer.
+    Prefs().SetInt("last_review", 1);
+    Prefs().Flush();
+    Step();
     Open(8, 0, 10);
     RunFor(269);
     EXPECT_TRUE(Hub().ItemBases().empty());
@@ -292,7 +299,9 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     EXPECT_FALSE(IsShown(In("PickUpOffer")));
 
     // Gems pay as well, and the bounds are read afresh when the reward is paid: when they cross, the upper one wins.
-    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    // Until the money comes back, the player waits off the spots, where the next capacity pick-up would find them.
+    Warp(Hub().PlayerRespawnTransform()->Position());
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, kNextMoney));
     Warp(shown(ItemType::Money)->Position());
     ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
     RunFor(0.4);
@@ -304,16 +313,17 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     EXPECT_EQ(Hub().PlayerMoney(), before + 300);
 
     // While an offer is open nothing moves; turned down, it leaves a second before the next run.
-    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, 31));
+    Warp(Hub().PlayerRespawnTransform()->Position());
+    ASSERT_TRUE(RunUntil([&] { return bool(shown(ItemType::Money)); }, kNextMoney));
     Warp(shown(ItemType::Money)->Position());
     ASSERT_TRUE(RunUntil([] { return IsShown(In("PickUpOffer")); }, 1));
-    RunFor(31);
+    RunFor(kCommonInterval + 1);
     EXPECT_EQ(Hub().ItemSpawnTimerCommon(), 0);
     Press("PickUpOffer/Panel/Close");
     EXPECT_GE(Hub().ItemSpawnTimerCommon(), 0.5f);
     RunFor(1);
-    EXPECT_LT(Hub().ItemSpawnTimerCommon(), 30);
-    EXPECT_GT(Hub().ItemSpawnTimerCommon(), 28);
+    EXPECT_LT(Hub().ItemSpawnTimerCommon(), kCommonInterval);
+    EXPECT_GT(Hub().ItemSpawnTimerCommon(), kCommonInterval - 2);
 }
 
 }  // namespace

@@ -120,9 +120,10 @@ bool Shopper::OpenList(Finger& finger, const UIViewMain& view) {
 
 void AddPickUpErrands(std::vector<Errand>& errands) {
     for (const Ref<ItemBase>& item : Map().ItemBases()) {
-        if (!item->Object().IsActive()) continue;
+        if (!item->Object().IsActive() || item->HasOffered()) continue;
+        // An offer that something else closed comes back only after a step off, so the errand ends with it.
         errands.push_back({"take a pick-up", item->GetTransform(), nullptr, kPickUpValue,
-                           [item] { return item && item->Object().IsActive(); }});
+                           [item] { return item && item->Object().IsActive() && !item->HasOffered(); }});
     }
 }
 
