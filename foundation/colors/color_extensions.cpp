@@ -12,7 +12,7 @@ Color FromChannels(const Vec4& v) {
     return {v.r, v.g, v.b, v.a};
 }
 /// `value` in the place of channel `index`.
-void SetChannel(UI::Graphic* image, int index, float value) {
+void SetChannel(Platform::UI::Graphic* image, int index, float value) {
     if (!image) return;
     Vec4 channels = Channels(image->GetColor());
     channels[index] = value;
@@ -57,16 +57,16 @@ int Weighted(const Color32& c, float r, float g, float b) {
 
 }  // namespace
 
-void SetRed(UI::Graphic* image, float red) {
+void SetRed(Platform::UI::Graphic* image, float red) {
     SetChannel(image, 0, red);
 }
-void SetGreen(UI::Graphic* image, float green) {
+void SetGreen(Platform::UI::Graphic* image, float green) {
     SetChannel(image, 1, green);
 }
-void SetBlue(UI::Graphic* image, float blue) {
+void SetBlue(Platform::UI::Graphic* image, float blue) {
     SetChannel(image, 2, blue);
 }
-void SetAlpha(UI::Graphic* image, float alpha) {
+void SetAlpha(Platform::UI::Graphic* image, float alpha) {
     SetChannel(image, 3, alpha);
 }
 

@@ -20,10 +20,10 @@ using Color32 = glm::u8vec4;
 inline constexpr float Div3 = 0.33333334f;
 
 // One channel of a graphic's colour. A missing graphic is left alone.
-void SetRed(UI::Graphic* image, float red);
-void SetGreen(UI::Graphic* image, float green);
-void SetBlue(UI::Graphic* image, float blue);
-void SetAlpha(UI::Graphic* image, float alpha);
+void SetRed(Platform::UI::Graphic* image, float red);
+void SetGreen(Platform::UI::Graphic* image, float green);
+void SetBlue(Platform::UI::Graphic* image, float blue);
+void SetAlpha(Platform::UI::Graphic* image, float alpha);
 
 Color Complementary(const Color& color);
 Color32 Complementary(const Color32& color);
