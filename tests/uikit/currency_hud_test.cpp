@@ -1,5 +1,5 @@
 #include "tests/platform/ui/interface_test.h"
-#include "uikit/currency/currency_hud_base.h"
+#include "tests/uikit/coin_counters.h"
 
 namespace Testing {
 namespace {
@@ -7,47 +7,7 @@ namespace {
 using namespace Tallowick::UI;
 using testing::ElementsAre;
 
-/// The player's coins, which the counters watch.
-template <class T>
-struct Purse : Component {
-    T Coins{};
-    Event<T> Changed;
-    void Describe(Fields& fields) override {
-        if constexpr (std::is_integral_v<T>) fields("Coins", Coins);
-    }
-    void Set(T coins) {
-        Coins = coins;
-        Changed.Raise(coins);
-    }
-};
-using Wallet = Purse<int>;
-using Vault = Purse<BigInteger>;
-
-/// A counter of the purse beside it, which counts its pulses.
-template <class T>
-struct CoinCounter : CurrencyHUDBaseOf<T> {
-    int pulses = 0, haptics = 0, absorbed = 0;
-
-    Purse<T>& Source() const { return *this->Object().Parent()->template GetComponent<Purse<T>>(); }
-    void _OnRemoved() override {}
-    void _OnFirstFrame() override {}
-    void _OnAbsorbParticle() override { ++absorbed; }
-    void PlayIconAnim() override { ++pulses; }
-    void PlayHaptic() override { ++haptics; }
-    void RegistEvent(std::function<void(const T&)> callback) override {
-        Source().Changed.Subscribe(this, std::move(callback));
-    }
-    void UnregistEvent() override { Source().Changed.UnsubscribeAll(this); }
-    void _ApplyValue_ForUI(const T&) override {}
-    T GetCurrencyValue_FromUserData() override { return Source().Coins; }
-};
-struct WalletCounter final : CoinCounter<int> {};
 struct OtherWalletCounter final : CoinCounter<int> {};
-struct VaultCounter final : CoinCounter<BigInteger> {};
-const RegisterComponent<Wallet> kWallet("Wallet");
-const RegisterComponent<Vault> kVault("Vault");
-const RegisterComponent<WalletCounter> kWalletCounter;
-const RegisterComponent<VaultCounter> kVaultCounter;
 
 class CurrencyHUDTest : public InterfaceTest {
 protected:
