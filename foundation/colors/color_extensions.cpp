@@ -130,16 +130,20 @@ int GetLuminosity_Y(const Color32& c) {
 }
 
 Color Min(const Color& a, const Color& b, bool isRGBA) {
-    return FromChannels(PerChannel(Channels(a), Channels(b), isRGBA, [](float x, float y) { return std::min(x, y); }, 1));
+    return FromChannels(PerChannel(
+        Channels(a), Channels(b), isRGBA, [](float x, float y) { return std::min(x, y); }, 1));
 }
 Color Max(const Color& a, const Color& b, bool isRGBA) {
-    return FromChannels(PerChannel(Channels(a), Channels(b), isRGBA, [](float x, float y) { return std::max(x, y); }, 1));
+    return FromChannels(PerChannel(
+        Channels(a), Channels(b), isRGBA, [](float x, float y) { return std::max(x, y); }, 1));
 }
 Color32 Min(const Color32& a, const Color32& b, bool isRGBA) {
-    return PerChannel(a, b, isRGBA, [](std::uint8_t x, std::uint8_t y) { return std::min(x, y); }, 255);
+    return PerChannel(
+        a, b, isRGBA, [](std::uint8_t x, std::uint8_t y) { return std::min(x, y); }, 255);
 }
 Color32 Max(const Color32& a, const Color32& b, bool isRGBA) {
-    return PerChannel(a, b, isRGBA, [](std::uint8_t x, std::uint8_t y) { return std::max(x, y); }, 255);
+    return PerChannel(
+        a, b, isRGBA, [](std::uint8_t x, std::uint8_t y) { return std::max(x, y); }, 255);
 }
 
 Color Clamp(const Color& c, const Color& min, const Color& max, bool isRGBA) {

@@ -22,8 +22,7 @@ public:
     ObjectPool(Ref<T> origin, Ref<SceneObject> initParent, int capacity)
         : ObjectPool(std::move(origin), CopyUnder(initParent, {}), capacity) {}
     /// The same, and hands each new copy to `initializer`.
-    ObjectPool(Ref<T> origin, Ref<SceneObject> initParent, std::function<void(const Ref<T>&)> initializer,
-               int capacity)
+    ObjectPool(Ref<T> origin, Ref<SceneObject> initParent, std::function<void(const Ref<T>&)> initializer, int capacity)
         : ObjectPool(std::move(origin), CopyUnder(initParent, std::move(initializer)), capacity) {}
 
 protected:

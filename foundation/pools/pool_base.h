@@ -279,7 +279,7 @@ private:
     Generator generator;
     Terminator terminator;
     int capacity = 0;
-    std::vector<T> actives;  ///< In the order they were handed out, so that `ReturnAll` is reproducible.
+    std::vector<T> actives;    ///< In the order they were handed out, so that `ReturnAll` is reproducible.
     std::vector<T> inactives;  ///< Taken from and added at the end.
 };
 

@@ -17,8 +17,8 @@ public:
         if (const auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
         Asset<T> resource = TryLoadAsset<T>(resourcePath);
         if (!resource) {
-            Log::Error("[SimpleResourcePool<{}>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: {}", TypeName<T>(),
-                       resourcePath);
+            Log::Error("[SimpleResourcePool<{}>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: {}",
+                       TypeName<T>(), resourcePath);
             return nullptr;
         }
         return loaded[resourcePath] = resource;

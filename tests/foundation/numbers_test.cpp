@@ -49,7 +49,8 @@ TEST(BigIntegerUtil, UnitTextsKeepThreeDigitsAndReadBack) {
     EXPECT_EQ(BigIntegerUtil::ToUnitString(BigInteger("1" + std::string(78, '0'))), "1.00Z");
     EXPECT_EQ(BigIntegerUtil::ToUnitString(BigInteger("1" + std::string(81, '0'))), "1.00AA");
 
-    for (const auto& [text, number] : {std::pair{"1.00A", 1000}, {"12.3A", 12300}, {"123A", 123000}, {"1.23B", 1230000}})
+    for (const auto& [text, number] :
+         {std::pair{"1.00A", 1000}, {"12.3A", 12300}, {"123A", 123000}, {"1.23B", 1230000}})
         EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(text), number) << text;
     EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1.00AA"), BigInteger("1" + std::string(81, '0')));
 }
@@ -88,7 +89,8 @@ TEST_F(TimeUtilTest, CountdownsShortenAsTheyNearTheEnd) {
 TEST_F(TimeUtilTest, DatesAreReadExactlyOrBecomeTheEarliestDate) {
     EXPECT_EQ(TimeUtil::ParseDateTime("2026/12/19/13/05"), DateTime(2026, 12, 19, 13, 5));
     EXPECT_EQ(TimeUtil::ParseDateTime("2026-12-19"), DateTime());
-    EXPECT_THAT(Errors.Take(), testing::ElementsAre("[Tallowick.TimeUtil.ParseDateTime] 2026-12-19를 파싱할 수 없습니다."));
+    EXPECT_THAT(Errors.Take(),
+                testing::ElementsAre("[Tallowick.TimeUtil.ParseDateTime] 2026-12-19를 파싱할 수 없습니다."));
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ using CupRef = std::shared_ptr<Cup>;
 
 struct CupPool : PoolBase<CupRef> {
     CupPool(std::vector<std::string>& journal, int capacity)
-        : PoolBase(std::make_shared<Cup>(journal), [](const CupRef& origin) { return std::make_shared<Cup>(origin->journal); },
-                   [&journal](const CupRef&) { journal.push_back("destroy"); }, capacity) {}
+        : PoolBase(
+              std::make_shared<Cup>(journal),
+              [](const CupRef& origin) { return std::make_shared<Cup>(origin->journal); },
+              [&journal](const CupRef&) { journal.push_back("destroy"); }, capacity) {}
     using PoolBase::GetOptimalCapacity;
 };
 
@@ -83,7 +85,9 @@ TEST(Pools, AFailingGeneratorOrTerminatorIsLoggedAndTheRestGoesOn) {
     EXPECT_EQ(pool.Count(), 2);
     pool.Clear();
     EXPECT_THAT(errors.Take(), SizeIs(3));
-    EXPECT_THROW(PoolBase<std::shared_ptr<int>>(nullptr, nullptr, [](auto&) {}, 0), Error);
+    EXPECT_THROW(PoolBase<std::shared_ptr<int>>(
+                     nullptr, nullptr, [](auto&) {}, 0),
+                 Error);
 }
 
 struct Marker : Component {};
@@ -94,7 +98,8 @@ TEST_F(ObjectPoolTest, CopiesWaitSwitchedOffUnderTheirParentAndAreDestroyedAtThe
     origin->Object().Name = "Coin";
     const Ref<SceneObject> shelf = CurrentScene().Create("Shelf");
     int initialized = 0;
-    ObjectPool<Marker> pool(origin, shelf, [&](const auto&) { ++initialized; }, 4);
+    ObjectPool<Marker> pool(
+        origin, shelf, [&](const auto&) { ++initialized; }, 4);
     EXPECT_EQ(initialized, 4);
     ASSERT_THAT(shelf->Children(), SizeIs(4));
     EXPECT_EQ(shelf->Children()[0]->Name, "Coin");

@@ -1,5 +1,6 @@
-#include "tests/platform/ui/interface_test.h"
 #include "uikit/currency/currency_effector.h"
+
+#include "tests/platform/ui/interface_test.h"
 
 namespace Testing {
 namespace {
@@ -23,8 +24,9 @@ protected:
     static CurrencyEffector& Effect() { return Get<CurrencyEffector>("UI/Fx"); }
     /// Plays `count` coins and notes what its callbacks said.
     void Play(int count) {
-        Effect().Play(count, [this](float shortest, float longest) { times.emplace_back(shortest, longest); },
-                      [this] { ++finished; });
+        Effect().Play(
+            count, [this](float shortest, float longest) { times.emplace_back(shortest, longest); },
+            [this] { ++finished; });
     }
 
     int arrived = 0, finished = 0;

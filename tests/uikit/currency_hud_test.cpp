@@ -26,8 +26,12 @@ protected:
         Step();
     }
     static Wallet& Purse() { return Get<Wallet>("UI/Wallet"); }
-    static WalletCounter& Counter(std::string_view name) { return Get<WalletCounter>(fmt::format("UI/Wallet/{}", name)); }
-    static std::string Shown(std::string_view name) { return Get<UI::Text>(fmt::format("UI/Wallet/{}", name)).GetText(); }
+    static WalletCounter& Counter(std::string_view name) {
+        return Get<WalletCounter>(fmt::format("UI/Wallet/{}", name));
+    }
+    static std::string Shown(std::string_view name) {
+        return Get<UI::Text>(fmt::format("UI/Wallet/{}", name)).GetText();
+    }
 };
 
 TEST_F(CurrencyHUDTest, AGainCountsUpOnTheCounterEnabledLastAndTheOthersJump) {

@@ -51,7 +51,8 @@ TEST_F(MeshEffectsTest, AMovedPivotStartsTheGradientHalfwayAndTheSettersKeepThei
 }
 
 TEST_F(MeshEffectsTest, AFlipMirrorsTheGraphicAndBothFlipsTurnItHalfway) {
-    Show(R"("UIGradient": {"color1": "#F2765E", "color2": "#2A9D8F", "angle": 90}, "SpriteFlip": {"horizontal": true})");
+    Show(
+        R"("UIGradient": {"color1": "#F2765E", "color2": "#2A9D8F", "angle": 90}, "SpriteFlip": {"horizontal": true})");
     EXPECT_THAT(At(-199, 0), HasColor(kCoral, 4));
     EXPECT_THAT(At(199, 0), HasColor(kTeal, 4));
 

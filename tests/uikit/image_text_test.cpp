@@ -25,7 +25,11 @@ protected:
         std::string text;
         for (const Ref<ImageTextModuleOnCanvas>& character : Printer(path).Characters()) {
             const std::string& name = SpriteOf(character)->Name();
-            text += name == "comma" ? "," : name == "period" ? "." : name == "plus" ? "+" : name == "minus" ? "-" : name;
+            text += name == "comma"    ? ","
+                    : name == "period" ? "."
+                    : name == "plus"   ? "+"
+                    : name == "minus"  ? "-"
+                                       : name;
         }
         return text;
     }
@@ -33,9 +37,9 @@ protected:
 
 TEST_F(ImageTextTest, IntegersGetCommasAndSignsAndTheMostNegativeOnePrintsWhole) {
     Open(R"("_theme": "Theme01", "_needComma": true, "_needSign": true)");
-    const std::pair<int, const char*> cases[] = {{999, "+999"},       {1000, "+1,000"},
-                                                 {1234567, "+1,234,567"}, {-5, "-5"},
-                                                 {0, "+0"},          {std::numeric_limits<int>::min(), "-2,147,483,648"}};
+    const std::pair<int, const char*> cases[] = {
+        {999, "+999"}, {1000, "+1,000"}, {1234567, "+1,234,567"},
+        {-5, "-5"},    {0, "+0"},        {std::numeric_limits<int>::min(), "-2,147,483,648"}};
     for (const auto& [value, text] : cases) {
         Printer().PrintText(value);
         EXPECT_EQ(Shown(), text) << value;
@@ -44,8 +48,9 @@ TEST_F(ImageTextTest, IntegersGetCommasAndSignsAndTheMostNegativeOnePrintsWhole)
 
 TEST_F(ImageTextTest, DecimalsShowTwoPlacesAndOneTooLargePrintsNothing) {
     Open();
-    const std::pair<double, const char*> cases[] = {
-        {1234.5, "1,234.50"}, {1.05f, "1.05"}, {0.5, "0.50"}, {12, "12.00"}, {0.125, "0.12"}, {2147483647.0, "2,147,483,647.00"}};
+    const std::pair<double, const char*> cases[] = {{1234.5, "1,234.50"}, {1.05f, "1.05"},
+                                                    {0.5, "0.50"},        {12, "12.00"},
+                                                    {0.125, "0.12"},      {2147483647.0, "2,147,483,647.00"}};
     for (const auto& [value, text] : cases) {
         Printer().PrintText(value);
         EXPECT_EQ(Shown(), text) << value;

@@ -84,8 +84,9 @@ TEST_F(ViewsTest, AnAddressOpensOnlyFromItsOwnButton) {
         opened.push_back(url);
         return true;
     };
-    OpenScene(OnCanvas(ButtonAt("Site", {0, 0}, R"(, "SimpleOpenURLBtn": {"_url": "https://example.com", "_button": "."})") +
-                       "," + ButtonAt("Empty", {0, 200}, R"(, "SimpleOpenURLBtn": {"_button": "."})")));
+    OpenScene(
+        OnCanvas(ButtonAt("Site", {0, 0}, R"(, "SimpleOpenURLBtn": {"_url": "https://example.com", "_button": "."})") +
+                 "," + ButtonAt("Empty", {0, 200}, R"(, "SimpleOpenURLBtn": {"_button": "."})")));
     Tap(kMiddle);
     Tap(kMiddle + Vec2(0, 200));
     Get<SimpleOpenURLBtn>("UI/Site").OnClickButton_OpenUrlEvent(Object("UI/Empty").GetComponent<UI::Button>());
@@ -110,7 +111,8 @@ TEST_F(ViewsTest, MountingNothingKeepsTheMountedViewAndPartsAreFoundByPath) {
     EXPECT_FALSE(UIComponentUtil::FindComponent<UI::Text>(Ref<SceneObject>(), "Panel"));
     EXPECT_THAT(Errors.Take(), SizeIs(2));
     EXPECT_FALSE(UIComponentUtil::FindComponent<UI::Text>(Ref<Component>(), "Panel"));
-    EXPECT_THAT(Errors.Take(), ElementsAre("[UIv2.UIComponentUtil.FindComponent<Text>] 오브젝트를 찾지 못했습니다. path: Panel"));
+    EXPECT_THAT(Errors.Take(),
+                ElementsAre("[UIv2.UIComponentUtil.FindComponent<Text>] 오브젝트를 찾지 못했습니다. path: Panel"));
 }
 
 TEST_F(ViewsTest, TheGeneratorSettingsNameAComponentForEachKindOfWidget) {

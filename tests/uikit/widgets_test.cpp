@@ -45,8 +45,9 @@ protected:
     void SetUp() override {
         std::string cards;
         for (int i = 0; i < 5; ++i) {
-            cards += fmt::format(R"({}{{"name": "Card{}", "components": {{"RectTransform": {{"Size": 200}}, "Image": {{}}}}}})",
-                                 i ? "," : "", i);
+            cards += fmt::format(
+                R"({}{{"name": "Card{}", "components": {{"RectTransform": {{"Size": 200}}, "Image": {{}}}}}})",
+                i ? "," : "", i);
         }
         OpenScene(OnCanvas(fmt::format(R"({{"name": "View", "components": {{"RectTransform": {{"Size": [300, 200]}},
             "RectMask": {{}}, "SnapScrollView": {{"Content": "Row", "HLG_Contents": "Row", "RTF_Item": "Row/Card0",
@@ -144,7 +145,9 @@ TEST_F(WidgetsTest, AMatchScalerFitsItsParentAndARotatorWrapsRoundAndATextureFlo
     Step();
     EXPECT_FLOAT_EQ(Object("UI/Frame/Poster").GetTransform().LocalScale().x, 0.96f);
     EXPECT_FLOAT_EQ(Object("UI/Frame/Wide").GetTransform().LocalScale().x, 1.08f);
-    const auto turned = [] { return AngleBetween(Object("UI/Spinner").GetTransform().LocalRotation(), FromEuler({0, 0, -1.5f})); };
+    const auto turned = [] {
+        return AngleBetween(Object("UI/Spinner").GetTransform().LocalRotation(), FromEuler({0, 0, -1.5f}));
+    };
     EXPECT_LT(turned(), 0.01f);  // just under 360 degrees
     RunFor(4);
     EXPECT_LT(turned(), 0.01f);

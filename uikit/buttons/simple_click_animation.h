@@ -25,7 +25,7 @@ private:
     Routine PlayAnimation();
 
     EAnimationStyle _style = EAnimationStyle::Bounce;
-    float _duration = 0.25f;  ///< Seconds of one bounce.
+    float _duration = 0.25f;      ///< Seconds of one bounce.
     Curve _curve = BasicCurve();  ///< The scale over the bounce's time, from 0 to 1.
     RoutineHandle _coPlayAnimation;
     Vec3 _orgScale{0};  ///< The scale at rest.

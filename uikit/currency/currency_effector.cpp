@@ -96,8 +96,8 @@ CurrencyEffector::Layout CurrencyEffector::LayOut(const Asset<Sprite>& iconSprit
     return layout;
 }
 
-void CurrencyEffector::Place(Layout& layout, int count, int first, int last, int start,
-                             const Asset<Sprite>& iconSprite, Vec2 iconSize) {
+void CurrencyEffector::Place(Layout& layout, int count, int first, int last, int start, const Asset<Sprite>& iconSprite,
+                             Vec2 iconSize) {
     const Vec2 centre = Calc_WorldToAnchoredPos(_spread_CenterPoint);
     const Vec2 absorbPoint = Calc_WorldToAnchoredPos(_absorb_CenterPoint);
     const int span = last - first;
@@ -137,16 +137,16 @@ Routine CurrencyEffector::PlayRoutine(Asset<Sprite> iconSprite, Vec2 iconSize, i
         if (onFinishAbsorb) onFinishAbsorb();
         co_return;
     }
-    for (const SpreadInfo& info : layout.infos) StartRoutine(Spread(info.Partial, info.SpreadEndPoint, info.SpraedTimeLength));
+    for (const SpreadInfo& info : layout.infos)
+        StartRoutine(Spread(info.Partial, info.SpreadEndPoint, info.SpraedTimeLength));
     co_await Seconds(layout.longestSpread);
     if (_spread_FinishWaitTime > 0) co_await Seconds(_spread_FinishWaitTime);
 
     float shortest = std::numeric_limits<float>::max(), longest = 0;
     for (const SpreadInfo& info : layout.infos) {
         // The nearest icon flies shortest, so that they arrive one after another.
-        const float time = MathUtil::Lerp_Percent_Between_A_and_B(layout.minAbsorbDist, layout.maxAbsorbDist,
-                                                                  info.AbsorbDist, _absorb_MinTimeLength,
-                                                                  _absorb_MaxTimeLength);
+        const float time = MathUtil::Lerp_Percent_Between_A_and_B(
+            layout.minAbsorbDist, layout.maxAbsorbDist, info.AbsorbDist, _absorb_MinTimeLength, _absorb_MaxTimeLength);
         shortest = std::min(shortest, time);
         longest = std::max(longest, time);
         StartRoutine(Absorb(info.Partial, info.AbosrbEndPoint, time));
@@ -166,8 +166,8 @@ Routine CurrencyEffector::Spread(Ref<CurrencyParticle> icon, Vec2 end, float tim
         if (!icon || !icon->IsUsed()) co_return;
         const float t = elapsed / time;
         icon->SetAnchoredPosition(start + (end - start) * Clamp01(_spread_MoveCurve.Evaluate(t)));
-        icon->SetLocalScale(Vec3(_spread_StartScale + Clamp01(_spread_ScaleCurve.Evaluate(t)) *
-                                                          (_spread_EndScale - _spread_StartScale)));
+        icon->SetLocalScale(Vec3(_spread_StartScale +
+                                 Clamp01(_spread_ScaleCurve.Evaluate(t)) * (_spread_EndScale - _spread_StartScale)));
     }
 }
 
@@ -179,8 +179,8 @@ Routine CurrencyEffector::Absorb(Ref<CurrencyParticle> icon, Vec2 end, float tim
         if (!icon || !icon->IsUsed()) co_return;
         const float t = elapsed / time;
         icon->SetAnchoredPosition(start + (end - start) * Clamp01(_absorb_MoveCurve.Evaluate(t)));
-        icon->SetLocalScale(Vec3(_spread_EndScale + Clamp01(_absorb_ScaleCurve.Evaluate(t)) *
-                                                        (_absorb_EndScale - _spread_EndScale)));
+        icon->SetLocalScale(
+            Vec3(_spread_EndScale + Clamp01(_absorb_ScaleCurve.Evaluate(t)) * (_absorb_EndScale - _spread_EndScale)));
     }
     if (!icon) co_return;
     icon->Init();

@@ -70,13 +70,13 @@ private:
     Routine Absorb(Ref<CurrencyParticle> icon, Vec2 end, float time);
 
     bool _autoInitOnStart = false;
-    int _particleCount = 100;  ///< Icons after `Init`.
-    bool _autoGenerate = true;  ///< Whether a play that runs short grows the pool.
-    int _autoGenerateCount = 50;  ///< The step it grows by.
-    int _autoGenerateMaxCount = 300;  ///< The size beyond which it never grows.
+    int _particleCount = 100;                    ///< Icons after `Init`.
+    bool _autoGenerate = true;                   ///< Whether a play that runs short grows the pool.
+    int _autoGenerateCount = 50;                 ///< The step it grows by.
+    int _autoGenerateMaxCount = 300;             ///< The size beyond which it never grows.
     Template<CurrencyParticle> _particleOrigin;  ///< What new icons are copies of.
     std::vector<Ref<CurrencyParticle>> _particleList;
-    float _spread_MinDistance = 30, _spread_MaxDistance = 130;  ///< Units of the burst's radius.
+    float _spread_MinDistance = 30, _spread_MaxDistance = 130;          ///< Units of the burst's radius.
     float _spread_MinTimeLength = 0.2f, _spread_MaxTimeLength = 0.45f;  ///< Seconds, growing with the radius.
     float _spread_StartScale = 0.7f, _spread_EndScale = 0.7f;
     float _spread_FinishWaitTime = 0;  ///< Seconds of hovering between the burst and the flight.

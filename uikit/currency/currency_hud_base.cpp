@@ -128,7 +128,7 @@ void CurrencyHUDBaseOf<T>::SetSpreadPoint_FromUI(const Vec3& worldPosition) cons
 
 template <class T>
 void CurrencyHUDBaseOf<T>::SetSpreadPoint_FromWorld(const Vec3& worldPos, const Camera& worldCamera,
-                                                   Platform::UI::RectTransform& uiCanvasRect) const {
+                                                    Platform::UI::RectTransform& uiCanvasRect) const {
     const Vec3 screen = worldCamera.WorldToScreenPoint(worldPos);
     const Vec2 screenSize(CurrentDevice().ScreenSize);
     const Vec2 canvas = uiCanvasRect.Size();
@@ -164,7 +164,8 @@ int CurrencyHUDBaseOf<T>::FxCountFor(const T& gain) const {
         return std::max(_minFxMaxCountPerObtain, static_cast<int>(count));
     } else {
         const double count = std::nearbyint(static_cast<double>(_fxCountPerValue) * static_cast<double>(gain));
-        return static_cast<int>(std::max<double>(_minFxMaxCountPerObtain, std::min<double>(count, _maxFxMaxCountPerObtain)));
+        return static_cast<int>(
+            std::max<double>(_minFxMaxCountPerObtain, std::min<double>(count, _maxFxMaxCountPerObtain)));
     }
 }
 

@@ -115,9 +115,7 @@ private:
     struct Registry {
         std::map<std::type_index, HUDInfos> _hudDict;
     };
-    static HUDInfos& InfosOf(std::type_index counterClass) {
-        return Engine::Local<Registry>()._hudDict[counterClass];
-    }
+    static HUDInfos& InfosOf(std::type_index counterClass) { return Engine::Local<Registry>()._hudDict[counterClass]; }
 
     void OnRefresh(const T& value, bool useSkipAnim);
     void ApplyValue();

@@ -14,7 +14,8 @@ constexpr std::array<Vec2, 4> VerticePositions{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0
 const Rect RectNormal{Vec2(0), Vec2(1)};
 
 void InvalidateGraphicOf(const Component& effect) {
-    if (const Ref<Platform::UI::Graphic> graphic = effect.GetComponent<Platform::UI::Graphic>()) graphic->InvalidateMesh();
+    if (const Ref<Platform::UI::Graphic> graphic = effect.GetComponent<Platform::UI::Graphic>())
+        graphic->InvalidateMesh();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void ImageTextManager::Init() {
 }
 
 Ref<ImageTextModuleOnCanvas> ImageTextManager::GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType index,
-                                                                         const Ref<SceneObject>& parent) {
+                                                                          const Ref<SceneObject>& parent) {
     const auto found = _themePoolTable.find(theme);
     if (index == CharacterType::None || found == _themePoolTable.end()) return nullptr;
     const int place = static_cast<int>(index);

@@ -6,7 +6,16 @@ namespace Tallowick::UI {
 
 /// A character of a sprite-drawn number. Its value is also its place in a theme's lists.
 enum class CharacterType {
-    _0 = 0, _1, _2, _3, _4, _5, _6, _7, _8, _9,
+    _0 = 0,
+    _1,
+    _2,
+    _3,
+    _4,
+    _5,
+    _6,
+    _7,
+    _8,
+    _9,
     Comma = 10,
     Period = 11,
     Plus = 12,

@@ -30,11 +30,12 @@ void PrintImageText::Init() {
         rect.SetAnchoredPosition(Vec2(0));
         rect.SetSize({1000, 200});
     });
-    _horizontalLayoutGroup = row->AddComponent<Platform::UI::HorizontalLayout>([&](Platform::UI::HorizontalLayout& layout) {
-        layout.SetPadding(_paddingOffset);
-        layout.SetSpacing(_spacing);
-        layout.SetAlign(_align);
-    });
+    _horizontalLayoutGroup =
+        row->AddComponent<Platform::UI::HorizontalLayout>([&](Platform::UI::HorizontalLayout& layout) {
+            layout.SetPadding(_paddingOffset);
+            layout.SetSpacing(_spacing);
+            layout.SetAlign(_align);
+        });
     row->AddComponent<Platform::UI::SizeFitter>();
     _canvasGroup = row->AddComponent<Platform::UI::CanvasGroup>([](Platform::UI::CanvasGroup& group) {
         group.Interactable = false;

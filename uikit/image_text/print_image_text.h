@@ -50,7 +50,7 @@ private:
 
     bool _isInit = false;
     Asset<ImageTextSetting> setting;
-    Ref<SceneObject> _parentOfPools;  ///< Of the printer's own pools.
+    Ref<SceneObject> _parentOfPools;           ///< Of the printer's own pools.
     Ref<Platform::UI::RectTransform> _parent;  ///< The row.
     Ref<Platform::UI::HorizontalLayout> _horizontalLayoutGroup;
     Ref<Platform::UI::CanvasGroup> _canvasGroup;

@@ -65,8 +65,9 @@ void UIParticle::BuildMesh(Platform::UI::QuadMesh& mesh, const Rect& /*rect*/, f
         const Vec2 up(half.x * std::cos(angle + HALF_PI), half.y * std::sin(angle + HALF_PI));
         const Pixel tint = ToPixel(particle->ColorOf(live));
         const auto vertex = [&](Vec2 at, Vec2 uv) { return DrawVertex{Vec3(at, 0), uv, tint}; };
-        mesh.AddQuad(region.Texture, {vertex(centre - right - up, uvMin), vertex(centre - right + up, {uvMin.x, uvMax.y}),
-                                      vertex(centre + right + up, uvMax), vertex(centre + right - up, {uvMax.x, uvMin.y})});
+        mesh.AddQuad(region.Texture,
+                     {vertex(centre - right - up, uvMin), vertex(centre - right + up, {uvMin.x, uvMax.y}),
+                      vertex(centre + right + up, uvMax), vertex(centre + right - up, {uvMax.x, uvMin.y})});
     }
 }
 

@@ -29,7 +29,9 @@ protected:
 private:
     /// A particle's place in this element's space.
     Vec2 LocalPosition(const Platform::Particle& live) const;
-    ParticleSystem::Children Scope() const { return withChildren ? ParticleSystem::Children::Too : ParticleSystem::Children::No; }
+    ParticleSystem::Children Scope() const {
+        return withChildren ? ParticleSystem::Children::Too : ParticleSystem::Children::No;
+    }
 
     bool withChildren = true;  ///< Whether the systems below it are stepped and restarted too.
     Ref<ParticleSystem> particle;

@@ -20,8 +20,8 @@ void UISimpleRectMatchScaler::OnStart() {
     if (!own) return fail("이 오브젝트가 Rect 을 가지고 있지 않습니다.");
 
     const Vec2 room = parent->GetComponent<Platform::UI::RectTransform>()->Size(), size = own->Size();
-    const bool byHeight = _matchMode == EMatchMode::Height ||
-                          (_matchMode == EMatchMode::Expand && size.x - room.x < size.y - room.y);
+    const bool byHeight =
+        _matchMode == EMatchMode::Height || (_matchMode == EMatchMode::Expand && size.x - room.x < size.y - room.y);
     GetTransform().SetLocalScale(Vec3(byHeight ? room.y / size.y : room.x / size.x));
 }
 

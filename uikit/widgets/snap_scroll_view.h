@@ -48,9 +48,9 @@ private:
     Routine Glide(float from, float to, float seconds);
 
     Curve _curve = Curve::Linear(0, 0, 1, 1);  ///< Eases snaps and moves, over time from 0 to 1.
-    float _snapLimitVelocity = 0;  ///< Units a second at or below which a coasting view snaps.
-    float _snapLimitDuration = 0;  ///< Seconds of a snap.
-    float _snapThreshold = 10;     ///< Units a second below which a release snaps at once.
+    float _snapLimitVelocity = 0;              ///< Units a second at or below which a coasting view snaps.
+    float _snapLimitDuration = 0;              ///< Seconds of a snap.
+    float _snapThreshold = 10;                 ///< Units a second below which a release snaps at once.
     float _itemWidth = 0, _spacing = 0, _padding = 0;
     std::vector<float> _itemNormlas;
     bool _isOnDrag = false;

@@ -55,7 +55,8 @@ Ref<SceneObject> PoolManagerEx::SpawnObject(const std::string& name, const Vec3&
         queue.pop_front();
     } else {
         Log::Warning("Instantiating {} because pool is empty! Consider increasing initial pool size.", name);
-        const auto pool = std::ranges::find_if(pools, [&](const Pool& entry) { return entry.prefab && entry.prefab.Name() == name; });
+        const auto pool =
+            std::ranges::find_if(pools, [&](const Pool& entry) { return entry.prefab && entry.prefab.Name() == name; });
         object = pool->prefab.Instantiate(Object());
         object->Name = name;
     }

@@ -19,7 +19,8 @@ struct RestaurantData {
     bool IsUnlocked = false;
 
     RestaurantData() = default;
-    RestaurantData(std::string restaurantId, std::int64_t money) : RestaurantID(std::move(restaurantId)), Money(money) {}
+    RestaurantData(std::string restaurantId, std::int64_t money)
+        : RestaurantID(std::move(restaurantId)), Money(money) {}
     void Describe(Fields& fields);
 };
 

@@ -20,8 +20,9 @@ void UpgradeableMesh::OnCreate() {
 void UpgradeableMesh::ApplyUpgrade(int unlockLevel) const {
     const int index = unlockLevel - 2;
     if (index < 0 || index >= std::ssize(upgradeMeshes)) {
-        return Log::Warning("The unlock level exceeds the available upgrade meshes. Please ensure that the unlock "
-                            "level is within the valid range.");
+        return Log::Warning(
+            "The unlock level exceeds the available upgrade meshes. Please ensure that the unlock "
+            "level is within the valid range.");
     }
     if (meshFilter) meshFilter->Mesh = upgradeMeshes[index];
 }

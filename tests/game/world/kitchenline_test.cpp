@@ -65,7 +65,8 @@ TEST_F(KitchenlineTest, AnEffectThatPausesTheMusicBringsItBackFromSilence) {
 
 TEST_F(KitchenlineTest, AnEmptyPoolGrowsWithAWarningAndAZeroPositionLeavesACopyWhereItWas) {
     WriteContent("templates/test/cup.json", R"({"name": "Cup"})");
-    OpenScene(R"([{"name": "Pools", "components": {"PoolManagerEx": {"pools": [{"prefab": "templates/test/cup", "size": 2}]}}}])");
+    OpenScene(
+        R"([{"name": "Pools", "components": {"PoolManagerEx": {"pools": [{"prefab": "templates/test/cup", "size": 2}]}}}])");
     Step();
     PoolManagerEx& pools = *PoolManagerEx::Instance();
     const Ref<SceneObject> first = pools.SpawnObject("Cup", {1, 0, 0});
@@ -82,7 +83,8 @@ TEST_F(KitchenlineTest, AnEmptyPoolGrowsWithAWarningAndAZeroPositionLeavesACopyW
 
     EXPECT_FALSE(pools.SpawnObject("Saucer", Vec3(0)));
     pools.ReturnObject(CurrentScene().Create("Saucer"));
-    EXPECT_THAT(warnings.Take(), ElementsAre("Pool with name Saucer doesn't exist!", "No pool found for object: Saucer"));
+    EXPECT_THAT(warnings.Take(),
+                ElementsAre("Pool with name Saucer doesn't exist!", "No pool found for object: Saucer"));
 }
 
 TEST_F(KitchenlineTest, AnOrderWithoutAmountSaysThereIsNoSeat) {
