@@ -96,10 +96,10 @@ public:
     void Return(const T& item) {
         const auto found = FindActive(item);
         if (!item || found == actives.end()) return;
-        const T kept = *found;
+        T kept = std::move(*found);
         actives.erase(found);
         FireReturn(kept);
-        inactives.push_back(kept);
+        inactives.push_back(std::move(kept));
     }
 
     void ReturnAll() {
@@ -112,12 +112,12 @@ public:
     void Terminate(const T& item) {
         if (!item) return;
         if (const auto active = FindActive(item); active != actives.end()) {
-            const T kept = *active;
+            const T kept = std::move(*active);
             actives.erase(active);
             FireReturn(kept);
             End(kept);
         } else if (const auto inactive = std::ranges::find(inactives, item); inactive != inactives.end()) {
-            const T kept = *inactive;
+            const T kept = std::move(*inactive);
             inactives.erase(inactive);
             End(kept);
         }

@@ -9,7 +9,6 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick;
-using testing::SizeIs;
 
 TEST(MathUtil, IntegersTruncateAndRealsWrap) {
     EXPECT_EQ(MathUtil::Lerp(0, 10, 0.55f), 5);

@@ -5,7 +5,6 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick::UI;
-using testing::ElementsAre;
 
 struct OtherWalletCounter final : CoinCounter<int> {};
 

@@ -8,7 +8,7 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick::UI;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::ElementsAre;
 
 constexpr Color kCoral = Color::Hex(0xF2765E), kTeal = Color::Hex(0x2A9D8F);
 constexpr Vec2 kMiddle{270, 480};

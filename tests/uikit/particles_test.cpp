@@ -8,7 +8,7 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick::UI;
-using testing::ElementsAre, testing::IsEmpty;
+using testing::IsEmpty;
 
 constexpr Color kCoral = Color::Hex(0xF2765E), kSky = Color::Hex(0x8ECAE6);
 constexpr Vec2 kMiddle{270, 480};

@@ -45,7 +45,7 @@ template <class T>
 void CurrencyHUDBaseOf<T>::OnEnable() {
     const std::type_index counterClass = typeid(*this);
     InfosOf(counterClass).List.push_back(this);
-    RegistEvent([this, counterClass](const T& value) { RefreshAll(counterClass, value, false); });
+    RegistEvent([counterClass](const T& value) { RefreshAll(counterClass, value, false); });
     OnRefresh(GetCurrencyValue_FromUserData(), true);
     _OnActivated();
 }
