@@ -1,5 +1,6 @@
 #include "tests/game/map_screens_test.h"
 
+#include "app/app_state.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Testing {
@@ -12,6 +13,23 @@ void MapScreensTest::Reopen() {
     Relaunch();
     if (!CurrentScene().Open("Map_01")) throw Error("The first map cannot be built");
     Step(2);
+}
+
+void MapScreensTest::StartThroughLoading() {
+    Relaunch();
+    CurrentScene().Open("Loading");
+    Step(4);
+    if (const Ref<SceneObject> consent = CurrentScene().FindByName("Accept")) Tap(consent->Position());
+    if (!RunUntil(&Tallowick::Core::App::IsInitialized, 30) || !RunUntil([] { return bool(GameManager::Instance()); }))
+        throw Error("The app did not start its map");
+    Step(2);
+}
+
+void MapScreensTest::CloseAll() {
+    CurrentInput().PressKey(Key::Escape);
+    Step();
+    CurrentInput().ReleaseKey(Key::Escape);
+    RunFor(0.5);
 }
 
 void MapScreensTest::UnlockFirst(int count) {

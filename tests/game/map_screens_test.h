@@ -14,8 +14,12 @@ protected:
 
     /// Starts the app again and opens the map, on whatever was saved.
     void Reopen();
+    /// Starts the app again as a player does, through the loading scene with its consent form, ads and remote values.
+    void StartThroughLoading();
     /// Pays for the first `count` items of the unlock sequence, as if they had been bought earlier.
     void UnlockFirst(int count);
+    /// Closes every popup that is open, by Escape.
+    void CloseAll();
 
     static GameManager& Hub() { return *GameManager::Instance(); }
     /// Taps the middle of an interface object at a path from the top of the scene. Throws when it is not in view.

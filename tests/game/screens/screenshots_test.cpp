@@ -1,18 +1,42 @@
 // The pictures that scripts/screenshots takes: every screen at the reference size, and the main view at the tallest
 // and the widest shapes that the interface must fit. They are saved only when TARNMOOR_SCREENSHOTS names a folder.
 
+#include "game/core/managers/ui_manager.h"
+#include "game/screens/main/ui_view_main.h"
+#include "game/screens/offers/ui_popup_no_ads.h"
+#include "game/world/unlocks/unlock_listeners.h"
 #include "tests/game/map_screens_test.h"
 
 namespace Testing {
 namespace {
 
+constexpr std::string_view kView = "Managers/MainView";
+
 class ScreenshotsTest : public MapScreensTest {
 protected:
-    /// A café well on its way, with every main-view button that pass levels bring in.
+    /// A café well on its way, started as a player starts it, with the banner and every button that pass levels
+    /// bring in.
     void OpenBusyCafe(Int2 screenSize = {540, 960}) {
         Options.Device.ScreenSize = screenSize;
         UnlockFirst(40);
+        StartThroughLoading();
+        Hub().AdjustMoney(2000);
+        Hub().AdjustGem(30);
         RunFor(40);  // Customers come in and sit down.
+    }
+    static UIViewMain& View() { return *UIManager::Instance()->uiMainView; }
+    static std::string In(std::string_view path) { return fmt::format("{}/{}", kView, path); }
+
+    /// Opens a screen, lets it settle, and takes its picture.
+    void Shoot(std::string_view name, const std::function<void()>& open) {
+        open();
+        RunFor(0.6);
+        EXPECT_THAT(Errors.Take(), testing::IsEmpty()) << name;
+        Draw(fmt::format("screen_{}", name));
+        CloseAll();
+    }
+    void ShootByTap(std::string_view name, std::string_view button) {
+        Shoot(name, [&] { TapOn(In(button)); });
     }
 };
 
@@ -21,10 +45,44 @@ TEST_F(ScreenshotsTest, MainView) {
         {"main_view_9x16", {540, 960}}, {"main_view_9x21", {540, 1260}}, {"main_view_3x4", {720, 960}}};
     for (const auto& [name, size] : shapes) {
         OpenBusyCafe(size);
-        for (const char* button : {"Managers/MainView/NextTarget", "Managers/MainView/Money"})
-            EXPECT_NO_THROW(TapOn(button)) << name;  // In view, and not behind anything that takes the tap.
+        // Each button is in view, and nothing that lies over it takes the tap.
+        for (const char* button :
+             {"NextTarget", "Safe/Pass", "Safe/SideButtons/Options", "Safe/SideButtons/Map",
+              "Safe/SideButtons/DailyReward", "Safe/SideButtons/Social", "Safe/BottomButtons/Player",
+              "Safe/BottomButtons/Staff", "Safe/BottomButtons/Menu"}) {
+            EXPECT_NO_THROW(TapOn(In(button))) << name << ": " << button;
+            RunFor(0.6);
+            CloseAll();
+        }
         Draw(name);
     }
+}
+
+TEST_F(ScreenshotsTest, EveryScreen) {
+    OpenBusyCafe();
+    ShootByTap("player_upgrades", "Safe/BottomButtons/Player");
+    ShootByTap("staff_upgrades", "Safe/BottomButtons/Staff");
+    ShootByTap("menu", "Safe/BottomButtons/Menu");
+    ShootByTap("pass", "Safe/Pass");
+    ShootByTap("daily_reward", "Safe/SideButtons/DailyReward");
+    ShootByTap("world_map", "Safe/SideButtons/Map");
+    ShootByTap("options", "Safe/SideButtons/Options");
+    ShootByTap("follow", "Safe/SideButtons/Social");
+    Shoot("follow_detail", [&] {
+        TapOn(In("Safe/SideButtons/Social"));
+        RunFor(0.6);
+        TapOn(In("Follow/Panel/Body/Rows/Photos/Well"));
+    });
+    Shoot("table_look", [] { CurrentScene().FindFirst<TableLevelUpHandler>()->OnOpenPopup(); });
+    Shoot("pick_up_offer",
+          [] { View().OpenPopupAds([](ItemType) {}, UIManager::Instance()->GetMoneyIconUI(), ItemType::Money); });
+    Shoot("level_up", [] { View().OpenPopupLevelUp(); });
+    Shoot("new_food", [] { View().OpenPopupNewFood("ice_cream", 1, StackType::FOOD_03); });
+    Shoot("story", [] { View().OpenPopupNarrative(1, {}); });
+    Shoot("result", [] { View().OpenPopupResult(UIManager::Instance()->GetMoneyIconUI(), 250); });
+    Shoot("no_ads", [] { View().OpenPopupNoAds(); });
+    Shoot("no_ads_pack", [] { Get<UIPopupNoAds>(In("NoAdsPack")).Open(); });
+    Shoot("rate_us", [] { View().OpenPopupRateUs(); });
 }
 
 }  // namespace

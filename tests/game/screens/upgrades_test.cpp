@@ -38,13 +38,7 @@ protected:
     }
     /// Starts the app again on what was saved.
     void Restart() {
-        Relaunch();
-        CurrentScene().Open("Loading");
-        Step(4);
-        if (const Ref<SceneObject> consent = CurrentScene().FindByName("Accept")) Tap(consent->Position());
-        ASSERT_TRUE(RunUntil(&Tallowick::Core::App::IsInitialized, 30));
-        ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }));
-        Step(2);
+        StartThroughLoading();
         for (const char* button : {"Player", "Staff", "Menu"})
             Object(In("Safe/BottomButtons/") + button).SetActive(true);
         Step();
