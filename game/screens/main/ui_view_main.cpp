@@ -45,7 +45,7 @@ void UIViewMain::Describe(Fields& fields) {
     fields("popupResult", popupResult)("nextTargetButton", nextTargetButton)("restaurantButton", restaurantButton);
     fields("loadingProgressBar", loadingProgressBar)("ingredientWaring", ingredientWaring)("wasteWarning",
                                                                                            wasteWarning);
-    fields("orderParent", orderParent)("orderList", orderList);
+    fields("orderParent", orderParent)("orderList", orderList)("skinImage", skinImage);
     fields("popupWorldMap", popupWorldMap)("popupSNSDetail", popupSNSDetail)("popupRateUs", popupRateUs);
     fields("popupNoAds", popupNoAds)("popupNoAdsPack", popupNoAdsPack);
     fields("mapButton", mapButton)("mapReddot", mapReddot)("snsButton", snsButton);

@@ -96,6 +96,7 @@ private:
     Ref<UIPopupUpgradeEmployee> popupEmployeeUpgrade;
     Ref<SceneObject> playerReddot, employeeReddot, menuReddot;
     Ref<UI::Button> inventoryButton;  ///< The menu, which opens the food tiers.
+    Asset<Sprite> skinImage;          ///< The player's look, kept for a wardrobe that nothing opens yet.
 
     Ref<UIPopupResult> popupResult;
     Ref<UI::Button> nextTargetButton;
