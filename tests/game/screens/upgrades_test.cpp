@@ -180,6 +180,13 @@ TEST_F(UpgradeScreensTest, TheMenuSellsTheTiersThatThePassLevelOpens) {
     RunFor(0.6);
     EXPECT_EQ(TextOf("MenuUpgrade/Panel/Body/Food1/Name"), "Cappuccino");
     EXPECT_TRUE(IsShown(In(tier(1, 2) + "/Lock")));
+    // The new tier is shown off over the menu, on its own model, and the showcase closes back onto the menu.
+    ASSERT_TRUE(IsShown(In("NewFood")));
+    EXPECT_EQ(TextOf("NewFood/Panel/Body/Name"), "Cappuccino");
+    EXPECT_TRUE(IsShown("Managers/Showcase/Turntable/HotCoffee1"));
+    Press("NewFood/Panel/Close");
+    EXPECT_FALSE(IsShown(In("NewFood")));
+    EXPECT_TRUE(IsShown(In("MenuUpgrade")));
 
     // Tiers and money are saved together, with the map's periodic save.
     RunFor(10);
