@@ -132,15 +132,18 @@ void Bake(Curve& curve, Ease ease, std::uint16_t keyCount) {
 }  // namespace
 
 void ToAnimationCurve(Curve& curve, EaseType type, std::uint16_t keyCount) {
-    Bake(curve, [type](float t) { return Interpolate(type, t); }, keyCount);
+    Bake(
+        curve, [type](float t) { return Interpolate(type, t); }, keyCount);
 }
 
 void ToAnimationCurve(Curve& curve, EaseType typeA, EaseType typeB, std::uint16_t keyCount) {
-    Bake(curve, [typeA, typeB](float t) { return Interpolate(typeA, typeB, t); }, keyCount);
+    Bake(
+        curve, [typeA, typeB](float t) { return Interpolate(typeA, typeB, t); }, keyCount);
 }
 
 void ToAnimationCurve(Curve& curve, EaseType typeA, EaseType typeB, float p, std::uint16_t keyCount) {
-    Bake(curve, [typeA, typeB, p](float t) { return Interpolate(typeA, typeB, t, p); }, keyCount);
+    Bake(
+        curve, [typeA, typeB, p](float t) { return Interpolate(typeA, typeB, t, p); }, keyCount);
 }
 
 }  // namespace Tallowick::Util::EaseUtil

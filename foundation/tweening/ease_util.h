@@ -65,8 +65,8 @@ float BounceOut(float t);
 
 /// The functions in the order of `EaseType`.
 inline constexpr std::array<float (*)(float), 21> Functions = {
-    Linear,  SineIn,  SineOut, QuadIn, QuadOut, CubicIn, CubicOut, QuartIn,   QuartOut,   QuintIn,  QuintOut,
-    ExpoIn,  ExpoOut, CircIn,  CircOut, BackIn, BackOut, ElasticIn, ElasticOut, BounceIn, BounceOut,
+    Linear, SineIn,  SineOut, QuadIn,  QuadOut, CubicIn, CubicOut,  QuartIn,    QuartOut, QuintIn,   QuintOut,
+    ExpoIn, ExpoOut, CircIn,  CircOut, BackIn,  BackOut, ElasticIn, ElasticOut, BounceIn, BounceOut,
 };
 
 float Interpolate(EaseType type, float t);

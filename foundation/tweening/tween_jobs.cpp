@@ -42,8 +42,7 @@ std::shared_ptr<ITweenJob> LocalPositionJobs::operator()(Ref<Component> to, cons
     const Ref<Transform> transform = TransformOf(to);
     return Make<LocalPositionJob>(transform, transform->LocalPosition(), end);
 }
-std::shared_ptr<ITweenJob> LocalPositionJobs::operator()(Ref<Component> to, const Vec3& start,
-                                                         const Vec3& end) const {
+std::shared_ptr<ITweenJob> LocalPositionJobs::operator()(Ref<Component> to, const Vec3& start, const Vec3& end) const {
     return Make<LocalPositionJob>(TransformOf(to), start, end);
 }
 
@@ -58,8 +57,7 @@ std::shared_ptr<ITweenJob> LookAtJobs::operator()(Ref<Component> to, const Vec3&
 
 std::shared_ptr<ITweenJob> LocalLookAtJobs::operator()(Ref<Component> to, const Vec3& from) const {
     const Ref<Transform> transform = TransformOf(to);
-    return Make<LocalRotationJob>(transform, transform->LocalRotation(),
-                                  Facing(transform->LocalPosition(), from));
+    return Make<LocalRotationJob>(transform, transform->LocalRotation(), Facing(transform->LocalPosition(), from));
 }
 
 namespace {

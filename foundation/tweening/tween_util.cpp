@@ -7,8 +7,7 @@ namespace Tallowick::Util::TweenUtil {
 namespace {
 
 /// The clocks, by `TimeType`.
-constexpr std::array<Timer, 5> TIME = {&Time::Now, &Time::Unscaled, &Time::FixedNow, &Time::FixedUnscaled,
-                                       &Time::Real};
+constexpr std::array<Timer, 5> TIME = {&Time::Now, &Time::Unscaled, &Time::FixedNow, &Time::FixedUnscaled, &Time::Real};
 
 float Yoyo(float t) {
     return 1 - std::abs(2 * t - 1);
@@ -105,8 +104,8 @@ Token Start(bool isLoop, std::shared_ptr<ITweenJob> job, Params args, DoneCallba
     if (!job) throw Error("TweenUtil : job is null");
     const TimeType timeType = args.timeType;
     const double secBegin = args.secBegin;
-    const int key =
-        UpdateService::AddJob(std::make_shared<TweenJob>(isLoop, std::move(job), std::move(args)), std::move(doneCallback));
+    const int key = UpdateService::AddJob(std::make_shared<TweenJob>(isLoop, std::move(job), std::move(args)),
+                                          std::move(doneCallback));
     return {key, timeType, secBegin};
 }
 

@@ -46,9 +46,9 @@ struct Token {
     /// Ends it where it stands, without its end value or its done-callback. False when it had ended already.
     bool Stop() const { return UpdateService::RemoveJob(Value); }
 
-    int Value;            ///< Its key among the jobs of `UpdateService`.
-    TimeType TypeTime;    ///< The clock it runs on.
-    double SecBegin;      ///< When it began on that clock, in seconds.
+    int Value;          ///< Its key among the jobs of `UpdateService`.
+    TimeType TypeTime;  ///< The clock it runs on.
+    double SecBegin;    ///< When it began on that clock, in seconds.
 };
 
 /// When a tween begins and how it runs.
@@ -67,11 +67,11 @@ struct Params {
     /// Maps the ratio through `curve`, which then lasts as many seconds as its last key's time.
     Params SetCurve(const Curve& curve);
 
-    bool isYoyo = false;       ///< Goes to the end and back to the start within one duration.
-    TimeType timeType;         ///< The clock.
-    double secBegin;           ///< On that clock.
-    double secDuration = 0;    ///< Seconds; of one period, for a loop.
-    RatioMap timeModular;      ///< Applied last; none is the identity.
+    bool isYoyo = false;     ///< Goes to the end and back to the start within one duration.
+    TimeType timeType;       ///< The clock.
+    double secBegin;         ///< On that clock.
+    double secDuration = 0;  ///< Seconds; of one period, for a loop.
+    RatioMap timeModular;    ///< Applied last; none is the identity.
 };
 
 /// What a tween drives: it writes the value for a ratio, 0 at the start and 1 at the end, and the exact ends.
@@ -131,8 +131,7 @@ std::shared_ptr<ITweenJob> MakeManualJob(T to, typename ManualJob<T>::Interpolat
 template <class T>
 Token TweenManual(T to, Params args, std::type_identity_t<typename ManualJob<T>::Interpolate> interpolate,
                   DoneCallback doneCallback = {}) {
-    return Start(false, MakeManualJob(std::move(to), std::move(interpolate)), std::move(args),
-                 std::move(doneCallback));
+    return Start(false, MakeManualJob(std::move(to), std::move(interpolate)), std::move(args), std::move(doneCallback));
 }
 template <class T>
 Token TweenManual(T to, bool isYoyo, float secDuration,
@@ -144,13 +143,11 @@ Token TweenManual(T to, bool isYoyo, float secDuration,
 template <class T>
 Token LoopManual(T to, Params args, std::type_identity_t<typename ManualJob<T>::Interpolate> interpolate,
                  DoneCallback doneCallback = {}) {
-    return Start(true, MakeManualJob(std::move(to), std::move(interpolate)), std::move(args),
-                 std::move(doneCallback));
+    return Start(true, MakeManualJob(std::move(to), std::move(interpolate)), std::move(args), std::move(doneCallback));
 }
 template <class T>
 Token LoopManual(T to, bool isYoyo, float secDuration,
-                 std::type_identity_t<typename ManualJob<T>::Interpolate> interpolate,
-                 DoneCallback doneCallback = {}) {
+                 std::type_identity_t<typename ManualJob<T>::Interpolate> interpolate, DoneCallback doneCallback = {}) {
     return Start(true, MakeManualJob(std::move(to), std::move(interpolate)), Params::Now(isYoyo, secDuration),
                  std::move(doneCallback));
 }

@@ -17,11 +17,12 @@ struct Entry {
 
 /// The engine's one registry, which outlives the service's object.
 struct Registry {
-    Ref<UpdateService> instance;                      ///< The service that steps the jobs; empty when there is none.
-    std::map<int, Entry> jobs;                        ///< By key, which is the order they are walked in.
-    std::unordered_map<const IUpdateJob*, int> keyOf;  ///< The key of each registered job, which it keeps when re-added.
-    std::vector<int> keys = std::vector<int>(4);     ///< This frame's snapshot of the keys; it grows and never shrinks.
-    int lastKey = 0;                                  ///< Keys are counted, so that two jobs never share one.
+    Ref<UpdateService> instance;  ///< The service that steps the jobs; empty when there is none.
+    std::map<int, Entry> jobs;    ///< By key, which is the order they are walked in.
+    std::unordered_map<const IUpdateJob*, int>
+        keyOf;                                    ///< The key of each registered job, which it keeps when re-added.
+    std::vector<int> keys = std::vector<int>(4);  ///< This frame's snapshot of the keys; it grows and never shrinks.
+    int lastKey = 0;                              ///< Keys are counted, so that two jobs never share one.
 
     int KeyFor(const IUpdateJob& job) {
         if (const auto found = keyOf.find(&job); found != keyOf.end()) return found->second;
@@ -46,12 +47,18 @@ Registry& Jobs() {
     return Engine::Local<Registry>();
 }
 
+/// A service whose object is being destroyed steps nothing more, though it lasts to the end of the frame.
+bool IsLive(const Ref<UpdateService>& service) {
+    return service && !service->Object().IsDestroyed();
+}
+
 }  // namespace
 
 int UpdateService::AddJob(std::shared_ptr<IUpdateJob> job, DoneCallback callback) {
     if (!job) throw Error("UpdateService : job is null");
     Registry& registry = Jobs();
-    if (!registry.instance) {
+    if (!IsLive(registry.instance)) {
+        registry.instance = nullptr;
         const Ref<SceneObject> object = CurrentScene().Create("UpdateService");
         object->KeepAcrossScenes();
         registry.instance = object->AddComponent<UpdateService>();
@@ -77,7 +84,7 @@ bool UpdateService::RemoveJob(int key) {
 
 void UpdateService::OnCreate() {
     Registry& registry = Jobs();
-    if (registry.instance && registry.instance.Get() != this) {
+    if (IsLive(registry.instance) && registry.instance.Get() != this) {
         Remove();
         return;
     }

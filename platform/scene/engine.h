@@ -136,7 +136,7 @@ private:
     double unsimulatedTime = 0;  ///< Game seconds that the fixed steps have yet to cover.
     double fixedTime = 0;
     double fixedUnscaledTime = 0;
-    double nextCommitTime = 0;   ///< Real seconds; after a failed commit the disk is left alone for a while.
+    double nextCommitTime = 0;  ///< Real seconds; after a failed commit the disk is left alone for a while.
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -149,7 +149,8 @@ TEST_F(TweenJobsTest, AGoneTargetThrowsBeforeAGoneSourceAndNothingIsRegistered) 
     const Ref<Mover> gone = Spawn<Mover>();
     gone->Object().Destroy();
     Step();
-    ExpectThrows([&] { TweenPosition(Ref<Component>(gone), Ref<Component>(gone), false, 1.0); }, "TweenUtil : to is null");
+    ExpectThrows([&] { TweenPosition(Ref<Component>(gone), Ref<Component>(gone), false, 1.0); },
+                 "TweenUtil : to is null");
     ExpectThrows([&] { LoopLookAt(mover, Ref<Component>(gone), false, 1.0); }, "TweenUtil : form is null");
     ExpectThrows([&] { TweenScale(Ref<Component>(gone), Vec3(1), false, 1.0); }, "TweenUtil : to is null");
     ExpectThrows([] { TweenColor(Asset<Material>(), Color(), false, 1.0); }, "TweenUtil : to is null");

@@ -241,7 +241,8 @@ TEST_F(TweenUtilTest, AManualTweenDrivesAnyValueAndEndsWhenItsTargetHasGone) {
 
     const Ref<Host> host = Spawn<Host>();
     int writes = 0;
-    LoopManual<Ref<Host>>(host, false, 1, [&writes](const Ref<Host>&, float) { ++writes; }, Record());
+    LoopManual<Ref<Host>>(
+        host, false, 1, [&writes](const Ref<Host>&, float) { ++writes; }, Record());
     host->Object().Destroy();
     Step(2);
     const int written = writes;

@@ -163,12 +163,26 @@ TEST_F(UpdateServiceTest, TheServiceOutlivesTheSceneAndAnotherTakesOverTheJobsWh
     EXPECT_FALSE(extra);
     EXPECT_TRUE(other);
     EXPECT_EQ(job->stepped, 4);
+
+    // One that is added in the frame in which the service goes finds another.
+    service->Object().Destroy();
+    UpdateService::AddJob(std::make_shared<Steps>(100));
+    Step(2);
+    EXPECT_EQ(job->stepped, 6);
 }
 
 TEST(UpdateServiceCapacity, TheSnapshotGrowsByPowersOfTwoFromFourToItsLimit) {
     const std::vector<std::pair<std::int64_t, std::int32_t>> cases = {
-        {0, 4},    {3, 4},          {4, 4},          {5, 8},          {8, 8},        {1025, 2048},
-        {1 << 30, 1 << 30}, {(1 << 30) + 1, 2147483591}, {2147483591, 2147483591}, {std::int64_t{1} << 32, 2147483591},
+        {0, 4},
+        {3, 4},
+        {4, 4},
+        {5, 8},
+        {8, 8},
+        {1025, 2048},
+        {1 << 30, 1 << 30},
+        {(1 << 30) + 1, 2147483591},
+        {2147483591, 2147483591},
+        {std::int64_t{1} << 32, 2147483591},
     };
     for (const auto& [count, capacity] : cases) EXPECT_EQ(UpdateService::GetOptimalCapacity(count), capacity) << count;
 }
