@@ -110,6 +110,8 @@ void Engine::ChangePause(bool paused) {
 
 void Engine::RunFixedSteps() {
     for (unsimulatedTime += clock.Delta(); unsimulatedTime >= kFixedStep; unsimulatedTime -= kFixedStep) {
+        fixedTime += kFixedStep;
+        fixedUnscaledTime = clock.UnscaledTime();
         On(Phase::FixedStep).Raise();
         routines->Resume(ResumePoint::FixedStep);
     }

@@ -85,6 +85,9 @@ public:
 
     const Path& DataFolder() const { return dataFolder; }
     Platform::Clock& Clock() { return clock; }
+    /// Game seconds up to the last physics step, and the unscaled time of the frame that ran it.
+    double FixedTime() const { return fixedTime; }
+    double FixedUnscaledTime() const { return fixedUnscaledTime; }
     RandomGenerator& Random() { return random; }
     Platform::Device& Device() { return device; }
     Platform::Input& Input() { return input; }
@@ -131,7 +134,9 @@ private:
 
     std::vector<bool> pauseChanges;
     double unsimulatedTime = 0;  ///< Game seconds that the fixed steps have yet to cover.
-    double nextCommitTime = 0;   ///< Real seconds; after a failed commit the disk is left alone for a while.
+    double fixedTime = 0;
+    double fixedUnscaledTime = 0;
+    double nextCommitTime = 0;  ///< Real seconds; after a failed commit the disk is left alone for a while.
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

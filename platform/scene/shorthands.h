@@ -27,6 +27,8 @@ struct Time {
     static double Now() { return Engine::Current().Clock().GameTime(); }
     static double Unscaled() { return Engine::Current().Clock().UnscaledTime(); }
     static double Real() { return Engine::Current().Clock().RealTime(); }
+    static double FixedNow() { return Engine::Current().FixedTime(); }
+    static double FixedUnscaled() { return Engine::Current().FixedUnscaledTime(); }
     static std::int64_t Frame() { return Engine::Current().Clock().Frame(); }
     static float Scale() { return Engine::Current().Clock().TimeScale(); }
     static void SetScale(float scale) { Engine::Current().Clock().SetTimeScale(scale); }
