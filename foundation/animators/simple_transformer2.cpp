@@ -150,8 +150,8 @@ RoutineHandle SimpleTransformer2::ChangePositionBezier(Ref<Transform> target, EU
 
 RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption updateOption,
                                                             float duration, const std::string& middleKey,
-                                                            Vec3 middleRange, const std::string& endKey,
-                                                            Vec3 endRange, const std::string& curveKey,
+                                                            Vec3 middleRange, const std::string& endKey, Vec3 endRange,
+                                                            const std::string& curveKey,
                                                             std::function<void()> doneCallback) {
     return StartBezier(target, updateOption, duration, middleKey, middleRange, endKey, endRange, curveKey,
                        std::move(doneCallback));
@@ -173,9 +173,9 @@ RoutineHandle SimpleTransformer2::StartBezier(Ref<Transform> target, EUpdateOpti
                    {!curve, "커브 정보를 찾을 수 없습니다. key: ", curveKey}},
                   doneCallback))
         return {};
-    return StartRoutine(Co_ChangePositionBezier({target, target, end->GetTransform(), *curve, duration,
-                                                 std::move(doneCallback)},
-                                                updateOption, middle->GetTransform(), middleRange, endRange));
+    return StartRoutine(
+        Co_ChangePositionBezier({target, target, end->GetTransform(), *curve, duration, std::move(doneCallback)},
+                                updateOption, middle->GetTransform(), middleRange, endRange));
 }
 
 Vec3 SimpleTransformer2::LerpBezier(const Vec3& start, const Vec3& middle, const Vec3& end, float delta) {
@@ -214,8 +214,8 @@ Routine SimpleTransformer2::Co_Change(Request change, EOption option, bool isCla
     if (change.done) change.done();
 }
 
-Routine SimpleTransformer2::Co_ChangePositionBezier(Request change, EUpdateOption updateOption,
-                                                    Ref<Transform> middle, Vec3 middleRange, Vec3 endRange) {
+Routine SimpleTransformer2::Co_ChangePositionBezier(Request change, EUpdateOption updateOption, Ref<Transform> middle,
+                                                    Vec3 middleRange, Vec3 endRange) {
     // The points are fixed at the start; the markers may move on without the target.
     const Vec3 start = change.begin->Position() + Scatter(Vec3(0));
     const Vec3 control = middle->Position() + Scatter(middleRange);

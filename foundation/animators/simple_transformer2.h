@@ -57,8 +57,7 @@ public:
     /// Darts `target` about in the horizontal plane `shakingCount` times, each leg `duration / shakingCount` long,
     /// and brings it back where it began. The reach starts at `maxRange` and shrinks by `rangeRatio` a leg, or with
     /// `toSmall` false grows by it up to `maxRange * rangeRatio`. Nothing happens without a target or a count.
-    void Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio,
-               bool toSmall);
+    void Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio, bool toSmall);
     /// `range` times `ratio`, `count` times over.
     static float CalcShakeToLargeRange(float range, float ratio, int count);
 
@@ -86,8 +85,8 @@ private:
     static Routine Co_Change(Request change, EOption option, bool isClamped);
     static Routine Co_ChangePositionBezier(Request change, EUpdateOption updateOption, Ref<Transform> middle,
                                            Vec3 middleRange, Vec3 endRange);
-    static Routine Co_Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange,
-                            float rangeRatio, bool toSmall);
+    static Routine Co_Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange, float rangeRatio,
+                            bool toSmall);
 
     std::vector<Ref<SimpleTransformInfo>> _infos;  ///< The markers, authored.
     std::vector<CurveInfo> _curves;                ///< The named curves, authored.

@@ -54,7 +54,8 @@ public:
             return;
         }
         if (PointNode* child = ChildAt(pos)) return child->Add(t, pos);
-        Log::Error("[Tallowick.Util.Quadtree.Node.Add] 정보를 추가하지 못했습니다. pos: ({:.2f}, {:.2f})", pos.x, pos.y);
+        Log::Error("[Tallowick.Util.Quadtree.Node.Add] 정보를 추가하지 못했습니다. pos: ({:.2f}, {:.2f})", pos.x,
+                   pos.y);
     }
 
     /// Takes the item out of every cell, since it may have been added at several places.
@@ -101,9 +102,8 @@ private:
     /// The first quarter that holds `pos`, so a point on a shared edge goes to the earliest.
     template <class Self>
     static auto* ChildHolding(Self& self, Vec2 pos) {
-        const auto found = std::ranges::find_if(self._childNodes, [pos](const PointNode& child) {
-            return child.InBound(pos);
-        });
+        const auto found =
+            std::ranges::find_if(self._childNodes, [pos](const PointNode& child) { return child.InBound(pos); });
         return found == self._childNodes.end() ? nullptr : &*found;
     }
     PointNode* ChildAt(Vec2 pos) { return ChildHolding(*this, pos); }

@@ -188,10 +188,10 @@ public:
     }
 
 private:
-    bool _isInited = false;            ///< Between a successful `Init` and `Release`.
-    Ref<Component> _coroutineOwner;    ///< Where the states' routines run.
+    bool _isInited = false;             ///< Between a successful `Init` and `Release`.
+    Ref<Component> _coroutineOwner;     ///< Where the states' routines run.
     std::optional<StateSet> _stateSet;  ///< Owned; none while released.
-    State* _currentState = nullptr;    ///< One of `_stateSet`'s, or null before the first change.
+    State* _currentState = nullptr;     ///< One of `_stateSet`'s, or null before the first change.
 };
 
 }  // namespace Tallowick::SimpleFSM

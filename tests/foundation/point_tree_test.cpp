@@ -1,4 +1,5 @@
 #include "foundation/spatial/point_tree.h"
+
 #include "tests/support/engine_test.h"
 
 namespace Testing {

@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(Transformer2Test, AChangeMovesAllItsChannelsOnOneTimerAndEndsOnTheMarker) {
-    const RoutineHandle change = animator.Change(cup, EOption::Position | EOption::Rotation | EOption::Scale, 1,
-                                                 "Tray", "Linear", countDone);
+    const RoutineHandle change =
+        animator.Change(cup, EOption::Position | EOption::Rotation | EOption::Scale, 1, "Tray", "Linear", countDone);
     RunFor(0.5);
     EXPECT_THAT(cup->Position(), IsNear(Vec3(5, 0, 0)));
     EXPECT_THAT(cup->LocalScale(), IsNear(Vec3(1.5f)));
@@ -99,7 +99,9 @@ TEST_F(Transformer2Test, ARefusedRequestNamesItsReasonCallsBackAtOnceAndHasNoHan
          "[SimpleTransformer2.Change] 해당 옵션을 실행할 수 없습니다. option: 8"},
         {[&] { return animator.ChangePositionBezier(cup, EUpdateOption::Update, 1, "", "Tray", "Linear", countDone); },
          "[SimpleTransformer2.ChangeBezier] 중간 정보의 키가 없습니다."},
-        {[&] { return animator.ChangePositionBezier(cup, EUpdateOption::Update, 1, "Arc", "Sink", "Linear", countDone); },
+        {[&] {
+             return animator.ChangePositionBezier(cup, EUpdateOption::Update, 1, "Arc", "Sink", "Linear", countDone);
+         },
          "[SimpleTransformer2.ChangeBezier] 끝 정보를 찾을 수 없습니다. key: Sink"},
     };
     for (const auto& refused : cases) {
