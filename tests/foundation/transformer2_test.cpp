@@ -7,7 +7,7 @@ namespace {
 using namespace Tallowick::SimpleTF;
 using EOption = SimpleTransformer2::EOption;
 using EUpdateOption = SimpleTransformer2::EUpdateOption;
-using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
+using testing::ElementsAre, testing::HasSubstr;
 
 /// A cup, and markers for it: a turned and scaled tray, a shelf, an arc's middle, and two markers named alike.
 class Transformer2Test : public EngineTest {
