@@ -64,10 +64,10 @@ public:
 private:
     /// What a change goes by once its names are looked up.
     struct Request {
-        Ref<Transform> target, begin, end;
-        Platform::Curve curve;
-        float duration;
-        std::function<void()> done;
+        Ref<Transform> target, begin, end;  ///< What moves, where it starts from, and where it ends.
+        Platform::Curve curve;              ///< A copy, so that the request never points into the lists.
+        float duration;                     ///< Seconds; 0 or less ends in the first step.
+        std::function<void()> done;         ///< Called once the target has landed; not when stopped.
     };
 
     /// Indexes the lists once; later edits of them are not seen.

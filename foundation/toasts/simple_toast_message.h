@@ -26,7 +26,7 @@ private:
 /// One-line messages that rise over everything for two seconds. The view is made on first use and lives through
 /// changes of scene; a new message replaces the one on screen.
 ///
-///     SimpleToastMessage::Show("Saved", {});
+///     SimpleToastMessage::Show("Saved");
 class SimpleToastMessage {
 public:
     /// Loads the settings and makes the view, once. Missing settings are tried again next time; a missing template
