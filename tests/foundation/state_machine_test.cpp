@@ -60,10 +60,10 @@ protected:
     }
     std::vector<std::string> Journal() { return std::exchange(journal, {}); }
 
+    std::vector<std::string> journal;  // Before the machine, whose states write to it as it goes.
+    std::map<Mood, JournalState*> made;
     SimpleStateMachine<Mood> machine;
     Ref<Component> host = Spawn<Component>();
-    std::vector<std::string> journal;
-    std::map<Mood, JournalState*> made;
 };
 
 TEST_F(StateMachineTest, StatesAreReadiedInKeyOrderAndOnlyAChangeStartsOne) {
@@ -131,15 +131,16 @@ TEST_F(StateMachineTest, AStateSwitchesFromItsStartAndRunsRoutinesOnlyWhileItHas
     calm.Ticking = calm.StartCoroutine(Tick(&ticks));
     Step(2);
     EXPECT_EQ(ticks, 3);
+    // The machine lets go of its states; the routine belongs to the host and runs on without its state.
     machine.Release();
-    calm.ReleaseCoroutine(calm.Ticking);  // no host any more: the routine runs on, but the handle is let go
-    EXPECT_FALSE(calm.Ticking);
+    EXPECT_THAT(Journal(), ElementsAre("Calm.Release()", "Angry.Release()", "Bored.Release()"));
     Step();
     EXPECT_EQ(ticks, 4);
-    calm.ChangeState(Mood::Angry, {});
-    EXPECT_FALSE(calm.StartCoroutine(Tick(&ticks)));
+
+    // A state that no machine holds has no host to run routines on.
+    JournalState loose(Mood::Calm, journal);
+    EXPECT_FALSE(loose.StartCoroutine(Tick(&ticks)));
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("[SimpleFSM.SimpleState.StartCoroutine]")));
-    EXPECT_THAT(Journal(), ElementsAre("Calm.Release()", "Angry.Release()", "Bored.Release()"));
 }
 
 }  // namespace

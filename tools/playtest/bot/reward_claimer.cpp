@@ -51,7 +51,8 @@ int Today() {
 }  // namespace
 
 bool RewardClaimer::Act(Finger& finger, bool isLookingAround) {
-    const bool isBusy = OpenPopup<UIPopupPass>() || OpenPopup<UIPopupDailyReward>();
+    // Like the rest of the bot, it looks at the screens only now and then: a search of the scene is not free.
+    if (isLookingAround) isBusy = OpenPopup<UIPopupPass>() || OpenPopup<UIPopupDailyReward>();
     if (!isLookingAround) {
         // A tap takes a few frames to arrive, in which a touch of the joystick would close what it opens.
         if (isBusy) finger.Lift();

@@ -22,6 +22,7 @@ private:
     /// it is opened again only once a level or a claim has come since.
     std::pair<int, std::ptrdiff_t> lastPassVisit{-1, -1};
     int triedDailyOnDay = -1;  ///< Days since 1970, in the player's own time.
+    bool isBusy = false;       ///< A reward screen was open at the last look around.
     bool isOpening = false;    ///< From a tap that opens a screen to the next look around.
 };
 
