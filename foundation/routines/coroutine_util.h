@@ -60,15 +60,12 @@ public:
 
     bool IsOver() override {
         if (!secDone) secDone = Clock() + sec;
-        const bool isTimeUp = Clock() >= *secDone - kRoundingSlack;
+        const bool isTimeUp = Clock() >= *secDone - kTimeRoundingSlack;
         if (IsMissing(predicate) || isOr == isTimeUp) return isTimeUp;
         return Ask(predicate) == isUntil;
     }
 
 private:
-    /// Sixty sixtieths must make a second, though their sum falls a little short.
-    static constexpr double kRoundingSlack = 1e-7;
-
     double sec;
     Predicate predicate;
     bool isOr, isUntil;

@@ -22,15 +22,17 @@ using EndOfFrame = NextResumePoint<ResumePoint::EndOfFrame>;
 /// Goes on after the next physics step.
 using NextFixedStep = NextResumePoint<ResumePoint::FixedStep>;
 
+/// Seconds that a clock may fall short of a deadline and still count as there: sixty sixtieths must make a second,
+/// though their sum falls a little short.
+inline constexpr double kTimeRoundingSlack = 1e-7;
+
 template <double (*Now)()>
 class SecondsOn final : public Wait {
 public:
     explicit SecondsOn(double seconds) : deadline(Now() + seconds) {}
-    bool IsOver() override { return Now() >= deadline - kRoundingSlack; }
+    bool IsOver() override { return Now() >= deadline - kTimeRoundingSlack; }
 
 private:
-    /// Sixty sixtieths must make a second, though their sum falls a little short.
-    static constexpr double kRoundingSlack = 1e-7;
     double deadline;
 };
 
