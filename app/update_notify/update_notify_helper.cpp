@@ -57,7 +57,8 @@ bool UpdateNotifyHelper::TryLoadView() {
     }
     state.view = instance->GetComponent<IUpdateNotifyPopupView>();
     if (!state.view) {
-        Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : {}", path);
+        Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : {}",
+                   path);
         // What cannot show the notice has no business on the screen.
         instance->Destroy();
         return false;

@@ -37,7 +37,9 @@ public:
 
     /// `listener` takes the new average.
     static Subscription AddOnChangeFrameListener(Ref<const Referable> owner, std::function<void(float)> listener);
-    static void RemoveOnChangeFrameListener(Subscription listener) { State().onChangeFrameAction.Unsubscribe(listener); }
+    static void RemoveOnChangeFrameListener(Subscription listener) {
+        State().onChangeFrameAction.Unsubscribe(listener);
+    }
     static void RemoveallOnChangeFrameListeners() { State().onChangeFrameAction.Clear(); }
 
     /// Whether the overlay's line shows the figures, or stays empty after its key.

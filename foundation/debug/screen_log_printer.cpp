@@ -16,7 +16,8 @@ constexpr float kOutline = 2;
 constexpr float kLineStep = 0.025f;
 
 bool AreClose(float a, float b) {
-    return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
+    return std::abs(a - b) <
+           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void ScreenLogPrinter::_Printer::OnLateUpdate() {
 }
 
 Ref<ScreenLogPrinter::IPrinterHandler> ScreenLogPrinter::GetPrinterHandler(const std::string& key) {
-    if (const auto found = _handlerSet.find(key); found != _handlerSet.end()) return Ref<IPrinterHandler>(found->second);
+    if (const auto found = _handlerSet.find(key); found != _handlerSet.end())
+        return Ref<IPrinterHandler>(found->second);
     PrinterHandler& handler = *_handlers.emplace_back(std::make_unique<PrinterHandler>(key));
     _handlerSet.emplace(key, handler);
     return Ref<IPrinterHandler>(Ref<PrinterHandler>(handler));

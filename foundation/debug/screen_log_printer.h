@@ -49,8 +49,12 @@ public:
 
     private:
         /// One for each line, in turn, so that neighbouring lines are told apart.
-        std::array<Color, 6> _colors{Color(1, 0.9215686f, 0.01568628f, 1), Color(0, 1, 1, 1), Color(0, 1, 0, 1),
-                                     Color(1, 0, 1, 1),          Color(1, 1, 1, 1), Color(0, 0, 1, 1)};
+        std::array<Color, 6> _colors{Color(1, 0.9215686f, 0.01568628f, 1),
+                                     Color(0, 1, 1, 1),
+                                     Color(0, 1, 0, 1),
+                                     Color(1, 0, 1, 1),
+                                     Color(1, 1, 1, 1),
+                                     Color(0, 0, 1, 1)};
     };
 
     /// Made on first use; in a development build it makes its overlay at once.

@@ -18,7 +18,9 @@ void DebugText::Paint(DrawQueue& queue) {
     for (const Line& line : lines) {
         const Vec2 corner{line.Corner.x, CurrentDevice().ScreenRect().Max.y - line.Corner.y};
         block.SetText(line.Text, Markup::Tags);
-        block.Arrange({.Size = line.Size, .Align = Alignment::TopLeft, .Outline = line.Outline,
+        block.Arrange({.Size = line.Size,
+                       .Align = Alignment::TopLeft,
+                       .Outline = line.Outline,
                        .OutlineColor = line.OutlineColor},
                       Vec2(0));
         mesh.Clear();

@@ -1,4 +1,5 @@
 #include "foundation/debug/frame_helper.h"
+
 #include "tests/support/engine_test.h"
 
 namespace Testing {

@@ -1,5 +1,6 @@
-#include "foundation/debug/frame_helper.h"
 #include "foundation/debug/screen_log_printer.h"
+
+#include "foundation/debug/frame_helper.h"
 #include "foundation/upward_calls.h"
 #include "platform/ui/debug_text.h"
 #include "tests/support/drawn_test.h"
@@ -8,8 +9,8 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick;
-using Util::ScreenLogPrinter;
 using testing::ElementsAre, testing::Field, testing::IsEmpty;
+using Util::ScreenLogPrinter;
 
 /// A development build on a sky-blue screen, and what the overlay drew in the last frame.
 class ScreenLogTest : public DrawnTest {
@@ -58,7 +59,8 @@ TEST_F(ScreenLogTest, LinesStepDownFromTheTopOfTheSafeAreaInColoursThatRepeat) {
     for (const char* key : {"A", "B", "C"}) printer.GetPrinterHandler(key);
     Step();
     EXPECT_THAT(Tops(), ElementsAre(15, 65, 115));
-    EXPECT_THAT(UI::DebugText::Current().Lines(), testing::Each(Field(&UI::DebugText::Line::Corner, Field(&Vec2::x, 15))));
+    EXPECT_THAT(UI::DebugText::Current().Lines(),
+                testing::Each(Field(&UI::DebugText::Line::Corner, Field(&Vec2::x, 15))));
 
     CurrentDevice().Unobstructed = Rect{{0, 0}, {1000, 1900}};
     for (const char* key : {"D", "E", "F", "G"}) printer.GetPrinterHandler(key);
@@ -114,7 +116,8 @@ TEST_F(ScreenLogTest, TheLinesReadOverTheGameInTheTopLeftCorner) {
     const auto inkOf = [&](Color color, int tolerance) {
         int count = 0;
         for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 300; ++x) count += testing::Value(PixelAt(Vec2(x, 959 - y)), HasColor(color, tolerance));
+            for (int x = 0; x < 300; ++x)
+                count += testing::Value(PixelAt(Vec2(x, 959 - y)), HasColor(color, tolerance));
         }
         return count;
     };
