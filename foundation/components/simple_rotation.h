@@ -26,10 +26,10 @@ public:
     void SetSpeedZ(float value) { _speedZ = value; }
 
 private:
-    bool _x = false, _y = false, _z = false;            ///< The local axes that turn.
-    float _speedX = 0, _speedY = 0, _speedZ = 0;        ///< Degrees a second about each.
-    bool _enableRot = false;                            ///< Whether it turns, as decided when it started.
-    Vec3 _rot{0};                                       ///< The local Euler angles it has reached, in degrees.
+    bool _x = false, _y = false, _z = false;      ///< The local axes that turn.
+    float _speedX = 0, _speedY = 0, _speedZ = 0;  ///< Degrees a second about each.
+    bool _enableRot = false;                      ///< Whether it turns, as decided when it started.
+    Vec3 _rot{0};                                 ///< The local Euler angles it has reached, in degrees.
 };
 
 }  // namespace Tallowick

@@ -12,7 +12,8 @@ public:
     enum class EOutputPostProcessing { None = 0, ChangeScale = 1 };
 
     /// Draws `camera` into an `outputSize` × `outputSize` picture, or takes what it last drew into its own target, and
-    /// writes it to `folder`/`fileName`, ".png" added when the name has none. Bad arguments are logged and leave no file.
+    /// writes it to `folder`/`fileName`, ".png" added when the name has none. Bad arguments are logged and leave no
+    /// file.
     static void SaveScene(const std::string& folder, std::string fileName, Ref<Camera> camera, int outputSize);
 };
 

@@ -44,7 +44,9 @@ public:
     /// "sv_icon_dot{number}_pix16_gizmo".
     static std::string IconName(Icon icon);
 
-    static void InstallSetter(IconSetter setter) { Engine::Local<SelectIconUtil>().setIconForObjectMethodInfo = std::move(setter); }
+    static void InstallSetter(IconSetter setter) {
+        Engine::Local<SelectIconUtil>().setIconForObjectMethodInfo = std::move(setter);
+    }
 
 private:
     IconSetter setIconForObjectMethodInfo;  ///< Empty in a built program.

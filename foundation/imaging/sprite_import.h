@@ -32,8 +32,8 @@ public:
     std::vector<SpriteInfo> m_SpriteInfoList;
 
 private:
-    int _index = -1;                        ///< Where the last name looked up was.
-    bool _ascending = true;                 ///< The direction of the next sort.
+    int _index = -1;                       ///< Where the last name looked up was.
+    bool _ascending = true;                ///< The direction of the next sort.
     std::optional<bool> _ascendingSymbol;  ///< Whether the last sort was ascending.
 };
 

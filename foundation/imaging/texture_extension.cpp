@@ -32,8 +32,8 @@ void TextureExtension::Picture(const Asset<RenderTexture>& src, const Asset<Text
     Picture(src, dst, srcX, srcY, 0, 0);
 }
 
-void TextureExtension::Picture(const Asset<RenderTexture>& src, const Asset<Texture>& dst, int srcX, int srcY,
-                               int dstX, int dstY) {
+void TextureExtension::Picture(const Asset<RenderTexture>& src, const Asset<Texture>& dst, int srcX, int srcY, int dstX,
+                               int dstY) {
     if (!src) return;
     const Vec2 from(static_cast<float>(srcX), static_cast<float>(srcY));
     Picture(src, dst, Rect{from, Vec2(src->Size())}, dstX, dstY);

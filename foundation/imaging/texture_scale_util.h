@@ -29,7 +29,9 @@ public:
     static std::vector<ThreadData> Slices(int height, int processors);
     /// The processors that the job spreads over: the machine's, unless a test has said otherwise.
     static int ProcessorCount();
-    static void OverrideProcessorCount(std::optional<int> count) { Engine::Local<TextureScaleUtil>().processors = count; }
+    static void OverrideProcessorCount(std::optional<int> count) {
+        Engine::Local<TextureScaleUtil>().processors = count;
+    }
 
     // The workers. Each fills the target rows of its slice, and counts itself done, even without a slice.
     void BilinearScale(const ThreadData* obj);

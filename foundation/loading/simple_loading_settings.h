@@ -17,7 +17,7 @@ struct FullOfScreen {
 
     void Describe(Fields& fields) {
         fields("DimdColor", DimdColor)("Thumbnail", Thumbnail)("Duration_show", Duration_show)("Duration_hide",
-                                                                                                 Duration_hide);
+                                                                                               Duration_hide);
     }
 };
 

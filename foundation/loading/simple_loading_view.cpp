@@ -15,7 +15,8 @@ constexpr float kDefaultDuration = 0.25f;
 }  // namespace
 
 void ScreenInfo::Describe(Fields& fields) {
-    fields("Self", Self)("CanvasGroup", CanvasGroup)("Dimd", Dimd)("Thumbnail", Thumbnail)("ThumbnailRtf", ThumbnailRtf);
+    fields("Self", Self)("CanvasGroup", CanvasGroup)("Dimd", Dimd)("Thumbnail", Thumbnail)("ThumbnailRtf",
+                                                                                           ThumbnailRtf);
 }
 
 void SimpleLoadingView::Describe(Fields& fields) {
@@ -53,7 +54,8 @@ void SimpleLoadingView::ShowFullOfScreen(std::function<void()> doneCallback) {
     _fullOfScreen.Self->SetActive(true);
     _doneCallback_fullOfScreen = std::move(doneCallback);
     const bool hasSection = _settings && _settings->FullOfScreenInfo();
-    _coFullOfScreen = StartRoutine(Co_Fade(1, hasSection ? _settings->FullOfScreenInfo()->Duration_show : kDefaultDuration));
+    _coFullOfScreen =
+        StartRoutine(Co_Fade(1, hasSection ? _settings->FullOfScreenInfo()->Duration_show : kDefaultDuration));
 }
 
 void SimpleLoadingView::HideFullOfScreen(std::function<void()> doneCallback) {
@@ -65,7 +67,8 @@ void SimpleLoadingView::HideFullOfScreen(std::function<void()> doneCallback) {
     CutFadeShort();
     _doneCallback_fullOfScreen = std::move(doneCallback);
     const bool hasSection = _settings && _settings->FullOfScreenInfo();
-    _coFullOfScreen = StartRoutine(Co_Fade(0, hasSection ? _settings->FullOfScreenInfo()->Duration_hide : kDefaultDuration));
+    _coFullOfScreen =
+        StartRoutine(Co_Fade(0, hasSection ? _settings->FullOfScreenInfo()->Duration_hide : kDefaultDuration));
 }
 
 void SimpleLoadingView::CutFadeShort() {

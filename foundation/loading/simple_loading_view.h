@@ -12,11 +12,11 @@ namespace Tallowick {
 
 /// The parts of one cover, as the template lays them out.
 struct ScreenInfo {
-    Ref<SceneObject> Self;                 ///< The cover, switched on while it shows.
-    Ref<UI::CanvasGroup> CanvasGroup;      ///< Fades it.
-    Ref<UI::Image> Dimd;                   ///< The background.
-    Ref<UI::Image> Thumbnail;              ///< The picture, or the loading icon.
-    Ref<UI::RectTransform> ThumbnailRtf;   ///< What turns.
+    Ref<SceneObject> Self;                ///< The cover, switched on while it shows.
+    Ref<UI::CanvasGroup> CanvasGroup;     ///< Fades it.
+    Ref<UI::Image> Dimd;                  ///< The background.
+    Ref<UI::Image> Thumbnail;             ///< The picture, or the loading icon.
+    Ref<UI::RectTransform> ThumbnailRtf;  ///< What turns.
 
     void Describe(Fields& fields);
 };

@@ -96,14 +96,15 @@ std::string Unicode::ToLower(std::string_view text) {
 int Unicode::Collate(std::string_view a, std::string_view b) {
     const auto key = [](std::string_view text, int options) {
         utf8proc_uint8_t* mapped = nullptr;
-        const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                                     std::ssize(text), &mapped, static_cast<utf8proc_option_t>(options));
+        const utf8proc_ssize_t length =
+            utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &mapped,
+                         static_cast<utf8proc_option_t>(options));
         const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
         if (length < 0) return Decode(text);
         return Decode({reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)});
     };
-    for (const int options : {UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK,
-                              UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD}) {
+    for (const int options :
+         {UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD}) {
         const std::u32string left = key(a, options), right = key(b, options);
         if (left != right) return left < right ? -1 : 1;
     }

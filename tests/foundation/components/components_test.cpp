@@ -16,7 +16,8 @@ using testing::ElementsAre;
 using ComponentsTest = EngineTest;
 
 TEST_F(ComponentsTest, FollowersAppearAFrameAfterTheirLeaderAndGoWithIt) {
-    OpenScene(R"([{"name": "Sign", "active": false, "components": {"VisibleFollower": {"_followers": ["/Lamp", null, "/Glow"]}}},
+    OpenScene(
+        R"([{"name": "Sign", "active": false, "components": {"VisibleFollower": {"_followers": ["/Lamp", null, "/Glow"]}}},
                   {"name": "Lamp", "active": false}, {"name": "Glow", "active": false}])");
     Object("Sign").SetActive(true);
     EXPECT_FALSE(Object("Lamp").IsActive());
@@ -36,7 +37,8 @@ TEST_F(ComponentsTest, FollowersAppearAFrameAfterTheirLeaderAndGoWithIt) {
 }
 
 TEST_F(ComponentsTest, ARotationTurnsTheChosenAxesInScaledTimeFromWhereItWasAuthored) {
-    OpenScene(R"([{"name": "Fan", "rotation": [0, 30, 0], "components": {"SimpleRotation": {"_y": true, "_speedY": 90, "_speedX": 45}}},
+    OpenScene(
+        R"([{"name": "Fan", "rotation": [0, 30, 0], "components": {"SimpleRotation": {"_y": true, "_speedY": 90, "_speedX": 45}}},
                   {"name": "Still", "components": {"SimpleRotation": {"_x": true}}}])");
     RunFor(1);
     EXPECT_THAT(ToEuler(Object("Fan").GetTransform().LocalRotation()), IsNear(Vec3(0, 120, 0), 0.01f));
@@ -104,7 +106,8 @@ class SpriteAnimatorTest : public EngineTest {
 protected:
     SpriteAnimatorTest() {
         for (int size : {4, 8, 12})
-            WriteContent(fmt::format("sprites/frame{}.svg", size), fmt::format(R"(<svg width="{0}" height="{0}"></svg>)", size));
+            WriteContent(fmt::format("sprites/frame{}.svg", size),
+                         fmt::format(R"(<svg width="{0}" height="{0}"></svg>)", size));
     }
 
     void Open(std::string_view animator) {

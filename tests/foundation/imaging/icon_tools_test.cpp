@@ -17,19 +17,18 @@ TEST_F(IconsTest, EditorIconsAreNamedByTheirNumberAndChangeNothingWithoutAnEdito
     SelectIconUtil::SetIcon(marker, Label::Teal);  // No editor has installed its setter: nothing happens.
 
     std::vector<std::pair<std::string, std::string>> applied;
-    SelectIconUtil::InstallSetter([&](SceneObject& object, const std::string& name) {
-        applied.emplace_back(object.Name, name);
-    });
+    SelectIconUtil::InstallSetter(
+        [&](SceneObject& object, const std::string& name) { applied.emplace_back(object.Name, name); });
     SelectIconUtil::SetIcon(marker, Label::Teal);
     SelectIconUtil::SetIcon(marker, Label::Purple);
     SelectIconUtil::SetIcon(marker, Icon::CircleGray);
     SelectIconUtil::SetIcon(marker, Icon::DiamondPurple);
     SelectIconUtil::SetIcon(marker, "icons/spawn");
     SelectIconUtil::RemoveIcon(marker);
-    EXPECT_THAT(applied, ElementsAre(Pair("Marker", "sv_label_2"), Pair("Marker", "sv_label_7"),
-                                     Pair("Marker", "sv_icon_dot0_pix16_gizmo"),
-                                     Pair("Marker", "sv_icon_dot15_pix16_gizmo"), Pair("Marker", "icons/spawn"),
-                                     Pair("Marker", "")));
+    EXPECT_THAT(applied,
+                ElementsAre(Pair("Marker", "sv_label_2"), Pair("Marker", "sv_label_7"),
+                            Pair("Marker", "sv_icon_dot0_pix16_gizmo"), Pair("Marker", "sv_icon_dot15_pix16_gizmo"),
+                            Pair("Marker", "icons/spawn"), Pair("Marker", "")));
 }
 
 TEST_F(IconsTest, AlternateAppIconsAreTheConfiguredFoldersThatExist) {

@@ -46,8 +46,8 @@ TEST_F(ScreenShotTest, SaveSceneDrawsASquareAndWritesItAsPng) {
     EXPECT_THAT(shot.At(32, 10), HasColor(kCoral));
     // Under 1024 pixels the picture is smoothed onto its own size.
     const std::string saved = "<color=#00ff55>화면 저장을 완료했습니다.</color>\n";
-    EXPECT_THAT(TakeInfo(), ElementsAre("Scaleing Process Begin.", "Scaleing Process End.",
-                                        saved + folder.string() + "/shot.png"));
+    EXPECT_THAT(TakeInfo(),
+                ElementsAre("Scaleing Process Begin.", "Scaleing Process End.", saved + folder.string() + "/shot.png"));
     EXPECT_FALSE(View()->TargetTexture);
 
     ScreenShotUtil::SaveScene(folder.string(), "a.png.bak", View(), 1024);
@@ -147,7 +147,8 @@ using UndrawnScreenShotTest = EngineTest;
 TEST_F(UndrawnScreenShotTest, IsRefused) {
     OpenScene(R"([{"name": "Camera", "components": {"Camera": {}}}])");
     ScreenShotUtil::SaveScene(Data.Path().string(), "shot", Get<Camera>("Camera"), 32);
-    EXPECT_THAT(Errors.Take(), ElementsAre("[ScreenShotUtil.SaveScene] 그릴 렌더러가 없어 화면을 저장하지 못했습니다."));
+    EXPECT_THAT(Errors.Take(),
+                ElementsAre("[ScreenShotUtil.SaveScene] 그릴 렌더러가 없어 화면을 저장하지 못했습니다."));
     EXPECT_FALSE(std::filesystem::exists(Data / "shot.png"));
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/imaging/sprite_import.h"
+
 #include "tests/support/engine_test.h"
 
 namespace Testing {

@@ -1,4 +1,5 @@
 #include "foundation/loading/simple_loading.h"
+
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

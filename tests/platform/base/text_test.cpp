@@ -92,7 +92,8 @@ TEST(EncodingTest, ConvertsAndReplacesWhatIsInvalid) {
 TEST(EncodingTest, CollatesByLettersThenAccentsThenCase) {
     std::vector<std::string> names{"Banana", "éclair", "apple2", "banana", "Eclair", "cherry", "apple", "eclair"};
     std::ranges::sort(names, [](const std::string& a, const std::string& b) { return Unicode::Collate(a, b) < 0; });
-    EXPECT_THAT(names, testing::ElementsAre("apple", "apple2", "banana", "Banana", "cherry", "eclair", "Eclair", "éclair"));
+    EXPECT_THAT(names,
+                testing::ElementsAre("apple", "apple2", "banana", "Banana", "cherry", "eclair", "Eclair", "éclair"));
     EXPECT_EQ(Unicode::Collate("카페", "카페"), 0);
 }
 
