@@ -1,5 +1,9 @@
 #include "platform/base/unicode.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 #include <utf8proc.h>
 
 namespace Platform {
@@ -87,6 +91,30 @@ std::string Unicode::ToUpper(std::string_view text) {
 
 std::string Unicode::ToLower(std::string_view text) {
     return MapCharacters(text, utf8proc_tolower);
+}
+
+int Unicode::Collate(std::string_view a, std::string_view b) {
+    const auto key = [](std::string_view text, int options) {
+        utf8proc_uint8_t* mapped = nullptr;
+        const utf8proc_ssize_t length =
+            utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &mapped,
+                         static_cast<utf8proc_option_t>(options));
+        const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
+        if (length < 0) return Decode(text);
+        return Decode({reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)});
+    };
+    for (const int options :
+         {UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK, UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD}) {
+        const std::u32string left = key(a, options), right = key(b, options);
+        if (left != right) return left < right ? -1 : 1;
+    }
+    const std::u32string left = Decode(a), right = Decode(b);
+    const auto differ = std::ranges::mismatch(left, right);
+    if (differ.in1 == left.end()) return differ.in2 == right.end() ? 0 : -1;
+    if (differ.in2 == right.end()) return 1;
+    const bool isSmall = utf8proc_islower(static_cast<utf8proc_int32_t>(*differ.in1)) != 0;
+    if (isSmall != (utf8proc_islower(static_cast<utf8proc_int32_t>(*differ.in2)) != 0)) return isSmall ? -1 : 1;
+    return *differ.in1 < *differ.in2 ? -1 : 1;
 }
 
 Unicode::Direction Unicode::DirectionOf(char32_t character) {

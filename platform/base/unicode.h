@@ -23,6 +23,10 @@ std::string FromUtf16Bytes(std::string_view bytes);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// Orders two texts as a reader would, below 0 when `a` comes first: by their letters, whatever their case and
+/// accents, then by accents, then small letters before capitals.
+int Collate(std::string_view a, std::string_view b);
+
 /// The direction of reading that a character brings with it.
 enum class Direction { Neutral, LeftToRight, RightToLeft, Number };
 Direction DirectionOf(char32_t character);

@@ -89,6 +89,14 @@ TEST(EncodingTest, ConvertsAndReplacesWhatIsInvalid) {
     EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(EncodingTest, CollatesByLettersThenAccentsThenCase) {
+    std::vector<std::string> names{"Banana", "éclair", "apple2", "banana", "Eclair", "cherry", "apple", "eclair"};
+    std::ranges::sort(names, [](const std::string& a, const std::string& b) { return Unicode::Collate(a, b) < 0; });
+    EXPECT_THAT(names,
+                testing::ElementsAre("apple", "apple2", "banana", "Banana", "cherry", "eclair", "Eclair", "éclair"));
+    EXPECT_EQ(Unicode::Collate("카페", "카페"), 0);
+}
+
 TEST(BigIntegerTest, ReadsDecimalDigitsOnly) {
     EXPECT_EQ((*ParseBigInteger("-099999999999999999999") - 1).str(), "-100000000000000000000");
     EXPECT_EQ(ParseBigInteger("000")->str(), "0");
