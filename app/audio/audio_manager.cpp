@@ -138,7 +138,7 @@ void AudioManager::SetListener_Position(const Vec3& worldPosition) {
 void AudioManager::SetListener_AutoPositioning(Ref<SceneObject> target) {
     AudioManager& manager = Instance();
     manager._listenerRoutine.Stop();
-    manager._listenerRoutine = manager.StartRoutine(manager.FollowTarget(std::move(target)));
+    manager._listenerRoutine = manager.StartRoutine(manager.FollowTarget(target));
 }
 
 void AudioManager::SetSfxMixer(const AudioMixerGroup& mixerGroup) {

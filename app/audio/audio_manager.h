@@ -54,11 +54,13 @@ public:
     static AudioPlayInfo PlaySFX(const std::string& resourcePath, float volume = 1, float pitch = 1, bool loop = false,
                                  float delay = 0, const PlayOption3D& option3D = PlayOption3D::Empty);
     static AudioPlayInfo PlaySFX(AudioKey key, const std::string& resourcePath, float volume = 1, float pitch = 1,
-                                 bool loop = false, float delay = 0, const PlayOption3D& option3D = PlayOption3D::Empty);
+                                 bool loop = false, float delay = 0,
+                                 const PlayOption3D& option3D = PlayOption3D::Empty);
     static AudioPlayInfo PlaySFX(const Asset<AudioClip>& clip, float volume = 1, float pitch = 1, bool loop = false,
                                  float delay = 0, const PlayOption3D& option3D = PlayOption3D::Empty);
     static AudioPlayInfo PlaySFX(AudioKey key, const Asset<AudioClip>& clip, float volume = 1, float pitch = 1,
-                                 bool loop = false, float delay = 0, const PlayOption3D& option3D = PlayOption3D::Empty);
+                                 bool loop = false, float delay = 0,
+                                 const PlayOption3D& option3D = PlayOption3D::Empty);
 
     static void StopAudio_All();
     static void StopAudio_TargetKey(AudioKey key);
@@ -94,8 +96,8 @@ private:
     Routine PlayList(std::vector<std::string> resourcePaths, float volume, float pitch, bool loop);
     Routine FollowTarget(Ref<SceneObject> target);
 
-    Ref<AudioListener> _listener;          ///< On the child "Listener".
-    Ref<AudioSource> _bgm;                 ///< On the child "BGM": everywhere alike, and important.
+    Ref<AudioListener> _listener;            ///< On the child "Listener".
+    Ref<AudioSource> _bgm;                   ///< On the child "BGM": everywhere alike, and important.
     std::vector<Ref<AudioSource>> _sfxPool;  ///< "SFXPool/SFX_00" on.
     Audio::CacheAudio _cachedAudio{64, 32};
     AudioPlayList _playList;

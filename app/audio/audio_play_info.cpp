@@ -3,7 +3,7 @@
 namespace Tallowick::Core::Audio {
 
 AudioPlayInfo::AudioPlayInfo(Ref<AudioSource> source, float delay)
-    : _source(std::move(source)), _clip(_source ? _source->Clip : nullptr) {
+    : _source(source), _clip(_source ? _source->Clip : nullptr) {
     if (_source && _source->Loop) {
         _finishAt = std::numeric_limits<float>::max();
     } else {

@@ -28,10 +28,11 @@ public:
     void Finalized();
 
 private:
-    std::string _path;                                     ///< The resource path it was loaded from.
-    Asset<AudioClip> _clip;                                ///< The clip, shared with the resources.
-    std::uint32_t _priority = 0;                           ///< Plays counted, which keep it in the cache.
-    std::optional<std::list<Ref<AudioSource>>> _chain{std::in_place};  ///< Sources started with the clip; none once finalised.
+    std::string _path;            ///< The resource path it was loaded from.
+    Asset<AudioClip> _clip;       ///< The clip, shared with the resources.
+    std::uint32_t _priority = 0;  ///< Plays counted, which keep it in the cache.
+    /// The sources that were started with the clip; none once finalised.
+    std::optional<std::list<Ref<AudioSource>>> _chain{std::in_place};
 };
 
 }  // namespace Tallowick::Core::Audio

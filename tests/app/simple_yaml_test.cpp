@@ -1,4 +1,5 @@
 #include "app/simple_yaml.h"
+
 #include "tests/support/engine_test.h"
 #include "tests/support/mutations.h"
 

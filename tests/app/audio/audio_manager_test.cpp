@@ -1,4 +1,5 @@
 #include "app/audio/audio_manager.h"
+
 #include "platform/audio/audio_output.h"
 #include "tests/support/engine_test.h"
 
@@ -36,7 +37,9 @@ protected:
     }
 
     static AudioSource& Music() { return Get<AudioSource>("AudioManager/BGM"); }
-    static AudioSource& Effect(int index) { return Get<AudioSource>(fmt::format("AudioManager/SFXPool/SFX_{:02}", index)); }
+    static AudioSource& Effect(int index) {
+        return Get<AudioSource>(fmt::format("AudioManager/SFXPool/SFX_{:02}", index));
+    }
     static Asset<AudioClip> Clip(std::string_view path) { return LoadAsset<AudioClip>(path); }
 
     /// Writes clips "test/c00" on, which play for a quarter of a second.
@@ -88,9 +91,7 @@ TEST_F(AudioManagerTest, TheDefaultPoolHas64SourcesTakenInTurnAndABusyPoolRefuse
 /// What a played sound's record says, and for how long, is the same with and without a device.
 class AudioManagerDeviceTest : public AudioManagerTest, public testing::WithParamInterface<bool> {
 protected:
-    AudioManagerDeviceTest() {
-        EXPECT_TRUE(!GetParam() || OpenAudioLoopback());
-    }
+    AudioManagerDeviceTest() { EXPECT_TRUE(!GetParam() || OpenAudioLoopback()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioManagerDeviceTest, testing::Bool(),
@@ -170,7 +171,8 @@ TEST_F(AudioManagerTest, AnEmptyOptionGivesTheDefaultAndOthersAreKeptInBounds) {
         float appliedDopplerLevel;
         float appliedSpread;
     };
-    for (const Case& c : {Case{7, 400, 5, 360}, Case{-1, -5, 0, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 90, 0, 90}, Case{2.5f, 360, 2.5f, 360}}) {
+    for (const Case& c : {Case{7, 400, 5, 360}, Case{-1, -5, 0, 0},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 90, 0, 90}, Case{2.5f, 360, 2.5f, 360}}) {
         const PlayOption3D option{.WorldPosition = {1, 2, 3},
                                   .SpatialBlend = 1,
                                   .DopplerLevel = c.dopplerLevel,
@@ -244,12 +246,12 @@ TEST_F(AudioManagerTest, ClearingEverythingStopsTheSoundsAndFinalisesTheRecords)
     EXPECT_FALSE(record->Clip());
     record->Chain(Spawn<AudioSource>());
     EXPECT_EQ(record->Priority(), 0u);
-    EXPECT_THAT(Warnings.Take(), ElementsAre("[CacheAudio - OnPreloadAudio] Clip(test/none) is null !",
-                                             "[CacheAudio - OnPreloadAudio] Clip() is null !",
-                                             "[CacheAudio - OnPreloadAudio] Clip(test/none) is null !",
-                                             "[CacheAudio - GetClipInfo] Clip(test/none) is null !",
-                                             "[ClipInfo - Chain] AudioSource is null !",
-                                             "[ClipInfo - Chain] Linked is null !"));
+    EXPECT_THAT(Warnings.Take(),
+                ElementsAre("[CacheAudio - OnPreloadAudio] Clip(test/none) is null !",
+                            "[CacheAudio - OnPreloadAudio] Clip() is null !",
+                            "[CacheAudio - OnPreloadAudio] Clip(test/none) is null !",
+                            "[CacheAudio - GetClipInfo] Clip(test/none) is null !",
+                            "[ClipInfo - Chain] AudioSource is null !", "[ClipInfo - Chain] Linked is null !"));
 
     EXPECT_TRUE(AudioManager::CacheAudio("test/long", false));
     const AudioPlayInfo music = AudioManager::PlayBGM("test/long");
