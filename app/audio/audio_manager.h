@@ -10,11 +10,11 @@ namespace Tallowick::Core::Audio {
 /// clips by resource path, the running playbacks by key, the stored mute switches, and a listener that may follow an
 /// object. It is made on first use and lives through changes of scene.
 ///
-///     AudioManager::PlayBGM("sounds/theme");
+///     AudioManager::PlayBGM("music/morning");
 ///     AudioManager::PlaySFX(this, "sounds/door");
 ///     AudioManager::StopAudio_TargetKey(this);
 ///
-/// A play that fails returns an empty record, after a warning that says why.
+/// A play that fails returns an empty record; a clip that does not load and a busy pool are also logged as warnings.
 class AudioManager : public Component {
 public:
     static constexpr std::string_view kMuteBgmKey = "IsMuteBGM";  ///< Preferences; 1 is muted.
