@@ -3,6 +3,10 @@
 namespace Tallowick::BigIntegerUtil {
 namespace {
 
+/// "ZZZ" already stands for 54,834 zeros. A longer unit is no count of this game, and would take the memory and the
+/// time of a long stall to read: the zeros grow 26-fold with each letter.
+constexpr std::size_t kMostUnitLetters = 3;
+
 std::string UnitLetters(std::size_t index) {
     std::string letters;
     for (; index > 0; index = (index - 1) / ALPHABET_COUNT) {
@@ -47,9 +51,12 @@ BigInteger ParseFromUnitString(std::string_view str) {
             return Invalid("Is Not Unit String!", str);
         }
     }
+    const std::string_view unit = str.substr(unitStart);
+    if (std::ranges::any_of(unit, [](char letter) { return letter < 'A' || letter > 'Z'; }))
+        return Invalid("Is Not Unit String!", str);
+    if (unit.size() > kMostUnitLetters) return Invalid("Failed to Parse!", str);
     std::size_t index = 0;
-    for (const char letter : str.substr(unitStart)) {
-        if (letter < 'A' || letter > 'Z') return Invalid("Is Not Unit String!", str);
+    for (const char letter : unit) {
         index = index * ALPHABET_COUNT + static_cast<std::size_t>(letter - ALPHABET_START_CHAR + 1);
     }
     if (index > 0) digits.append(3 * index - static_cast<std::size_t>(decimals), '0');

@@ -14,7 +14,8 @@ inline constexpr int ALPHABET_COUNT = 26;
 
 /// The first three digits, cut and not rounded: 12345 is "12.3A". Below 1000 the plain number.
 std::string ToUnitString(const BigInteger& self);
-/// The number that `ToUnitString` wrote, to its three digits; 0 after a warning for any other text.
+/// The number that `ToUnitString` wrote, to its three digits; 0 after a warning for any other text, and for a unit of
+/// more than three letters.
 BigInteger ParseFromUnitString(std::string_view str);
 
 }  // namespace Tallowick::BigIntegerUtil

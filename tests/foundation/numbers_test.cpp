@@ -4,6 +4,7 @@
 #include "foundation/numbers/time_util.h"
 #include "foundation/upward_calls.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/mutations.h"
 
 namespace Testing {
 namespace {
@@ -60,6 +61,23 @@ TEST(BigIntegerUtil, WhatIsNoUnitTextIsZeroAndAWarning) {
     for (const char* text : {"1234", "A", "1.2x"}) EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(text), 0) << text;
     EXPECT_EQ(warnings, 3);
     EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(""), 0);
+}
+
+TEST(BigIntegerUtil, AnyDamagedUnitTextReadsAsSomeNumber) {
+    // The largest unit still reads; one letter more would be a number of 1.4 million digits.
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1ZZZ").str().size(), 1 + 3 * 18278u);
+    const LogType filter = Log::Filter();
+    Log::SetFilter(LogType::Error);  // Nearly every damaged text is a warning.
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1.00AAAA"), 0);
+    EXPECT_EQ(BigIntegerUtil::ParseFromUnitString("1" + std::string(20, 'Z')), 0);
+
+    const std::string texts[] = {"1.00A", "12.3B", "123ZZ", "999", "1.23AAA", "0.01Q"};
+    Mutator mutator(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string damaged = mutator.Mutate(texts[mutator.Below(std::size(texts))]);
+        EXPECT_GE(BigIntegerUtil::ParseFromUnitString(damaged), 0) << damaged;
+    }
+    Log::SetFilter(filter);
 }
 
 TEST(BufferedValue, OnlyADifferentValueCountsAsAChange) {
