@@ -44,8 +44,9 @@ const CurveData* CameraController::GetCurve(const std::string& type) const {
 void CameraController::CameraMoveToImmediate(const std::string& cameraKey) {
     const CameraData* info = GetCameraInfo(cameraKey);
     if (!info) {
-        return Log::Error("[SimpleCameraController.CameraMoveToImmediate] 해당 키 의 카메라 정보를 찾을 수 없습니다. key: {}",
-                          cameraKey);
+        return Log::Error(
+            "[SimpleCameraController.CameraMoveToImmediate] 해당 키 의 카메라 정보를 찾을 수 없습니다. key: {}",
+            cameraKey);
     }
     _coMoveTo.Stop();
     _coMoveTo = {};
@@ -68,13 +69,15 @@ void CameraController::CameraMoveTo(const std::string& cameraKey, const std::str
         fieldOfView = info->InfoCollector->FieldOfView();
     }
     if (!target) {
-        return Log::Error("[SimpleCameraController.CameraMoveTo] 해당 키 의 Transform 정보를 찾을 수 없습니다. camera: {}",
-                          cameraKey);
+        return Log::Error(
+            "[SimpleCameraController.CameraMoveTo] 해당 키 의 Transform 정보를 찾을 수 없습니다. camera: {}",
+            cameraKey);
     }
     const CurveData* curve = GetCurve(curveType);
     if (!curve || !curve->Curve) {
         Log::Error(
-            "[SimpleCameraController.CameraMoveTo] 해당 키 의 커브 정보를 찾을 수 없습니다. 카메라를 즉시 이동시킵니다. "
+            "[SimpleCameraController.CameraMoveTo] 해당 키 의 커브 정보를 찾을 수 없습니다. 카메라를 즉시 "
+            "이동시킵니다. "
             "curve: {}",
             curveType);
         return CameraMoveToImmediate(cameraKey);

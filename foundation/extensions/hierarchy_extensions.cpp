@@ -21,7 +21,8 @@ bool Walk(Transform& node, bool isActiveOnly, const auto& visit) {
 
 void Erase(std::string& text, std::string_view part) {
     if (part.empty()) return;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 /// The layer `layerName` names, or -1 after an error line.
@@ -103,8 +104,7 @@ std::vector<Ref<Transform>> GetChildsWithName(Transform& gobj, std::string_view 
     return found;
 }
 
-void ShearchChildsWithName(std::vector<Ref<Transform>>& list, Transform& gT, std::string_view name,
-                           bool isActiveOnly) {
+void ShearchChildsWithName(std::vector<Ref<Transform>>& list, Transform& gT, std::string_view name, bool isActiveOnly) {
     Walk(gT, isActiveOnly, [&](Transform& node) {
         if (node.Object().Name == name) list.emplace_back(node);
         return false;

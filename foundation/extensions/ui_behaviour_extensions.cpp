@@ -32,7 +32,9 @@ UI::Insets Scaled(UI::Insets insets, Vec2 scale) {
 UI::Insets FillInsets(UI::RectMask& src, FillOrigin type, float ratio) {
     const Vec4 shares = Entry(Mask2DJob, type);
     const Vec2 hidden = Hidden(ratio) * MaskSize(src);
-    return {.Left = shares[0] * hidden.x, .Top = shares[3] * hidden.y, .Right = shares[2] * hidden.x,
+    return {.Left = shares[0] * hidden.x,
+            .Top = shares[3] * hidden.y,
+            .Right = shares[2] * hidden.x,
             .Bottom = shares[1] * hidden.y};
 }
 
@@ -140,7 +142,9 @@ void SetFill(UI::RectMask& src, FillOrigin type, float ratio, Vec2 scale) {
 UI::Insets GetPadding(UI::RectMask& src, Vec2 pivot, Vec2 ratio) {
     pivot = glm::clamp(pivot, Vec2(0), Vec2(1));
     const Vec2 hidden = Vec2(Hidden(ratio.x), Hidden(ratio.y)) * MaskSize(src);
-    return {.Left = pivot.x * hidden.x, .Top = (1 - pivot.y) * hidden.y, .Right = (1 - pivot.x) * hidden.x,
+    return {.Left = pivot.x * hidden.x,
+            .Top = (1 - pivot.y) * hidden.y,
+            .Right = (1 - pivot.x) * hidden.x,
             .Bottom = pivot.y * hidden.y};
 }
 

@@ -59,8 +59,8 @@ Vector<N, T> CalcBezier(const Vector<N, T>& p0, const Vector<N, T>& p1, const Ve
 
 /// The cubic curve from `p0` to `p3` that `p1` and `p2` pull on.
 template <glm::length_t N, std::floating_point T>
-Vector<N, T> CalcBezier(const Vector<N, T>& p0, const Vector<N, T>& p1, const Vector<N, T>& p2,
-                        const Vector<N, T>& p3, T t) {
+Vector<N, T> CalcBezier(const Vector<N, T>& p0, const Vector<N, T>& p1, const Vector<N, T>& p2, const Vector<N, T>& p3,
+                        T t) {
     const T u = 1 - t;
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }

@@ -72,7 +72,8 @@ public:
     void StopAllRoutines();
     /// Calls `action` after `seconds` of game time, and never in this frame. It is a routine, and ends like one.
     RoutineHandle CallLater(float seconds, std::function<void()> action);
-    /// The same for the method that `Describe` lists as `methodName`, which takes no argument. Throws when it lists none.
+    /// The same for the method that `Describe` lists as `methodName`, which takes no argument. Throws when it lists
+    /// none.
     RoutineHandle CallLater(float seconds, std::string_view methodName);
     /// Stops the calls of `methodName` that `CallLater` has waiting, or all the calls by name.
     void CancelCalls(std::string_view methodName);

@@ -1,6 +1,7 @@
 #include "foundation/benchmark_util.h"
 
-#include <regex>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "platform/base/log.h"
 #include "tests/support/error_log.h"
@@ -30,9 +31,8 @@ TEST(BenchmarkUtilTest, EachCheckRunsItsJobCountTimesAndLogsOneLine) {
     BenchmarkUtil::Check("plain", 3, [&] { ++runs; });
     BenchmarkUtil::Check("indexed", 3, [&](std::uint32_t i) { indices.push_back(i); });
     BenchmarkUtil::Check("with arg", 2, std::string("ab"), [&](const std::string& text) { joined += text; });
-    BenchmarkUtil::Check("both", 2, std::string("x"), [&](std::uint32_t i, const std::string& text) {
-        joined += text + std::to_string(i);
-    });
+    BenchmarkUtil::Check("both", 2, std::string("x"),
+                         [&](std::uint32_t i, const std::string& text) { joined += text + std::to_string(i); });
     BenchmarkUtil::Check("none", 0, [&] { ++runs; });
     EXPECT_EQ(runs, 3);
     EXPECT_THAT(indices, ElementsAre(0, 1, 2));

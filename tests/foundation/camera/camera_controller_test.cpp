@@ -1,4 +1,5 @@
 #include "foundation/camera/camera_controller.h"
+
 #include "platform/render/camera.h"
 #include "tests/support/engine_test.h"
 
@@ -94,10 +95,12 @@ TEST_F(CameraControllerTest, ANewMoveReplacesTheOldAndAMissingCurvePlacesAtOnce)
     Director().CameraMoveTo("Counter", "Empty", 1);
     Director().CameraMoveTo("Nowhere", "Linear", 1);
     Director().CameraMoveTo("Cellar", "Linear", 1);
-    EXPECT_THAT(Errors.Take(),
-                ElementsAre(HasSubstr("카메라를 즉시 이동시킵니다. curve: Bounce"), HasSubstr("curve: Empty"),
-                            "[SimpleCameraController.CameraMoveTo] 해당 키 의 Transform 정보를 찾을 수 없습니다. camera: Nowhere",
-                            "[SimpleCameraController.CameraMoveTo] 해당 키 의 카메라 정보를 찾을 수 없습니다. key: Cellar"));
+    EXPECT_THAT(
+        Errors.Take(),
+        ElementsAre(
+            HasSubstr("카메라를 즉시 이동시킵니다. curve: Bounce"), HasSubstr("curve: Empty"),
+            "[SimpleCameraController.CameraMoveTo] 해당 키 의 Transform 정보를 찾을 수 없습니다. camera: Nowhere",
+            "[SimpleCameraController.CameraMoveTo] 해당 키 의 카메라 정보를 찾을 수 없습니다. key: Cellar"));
     EXPECT_THAT(At(), IsNear(Vec3(4, 2, 0)));
     EXPECT_EQ(View().FieldOfView, 30) << "the kitchen placement took its field of view";
 }

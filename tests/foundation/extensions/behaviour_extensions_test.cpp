@@ -1,4 +1,5 @@
 #include "foundation/extensions/behaviour_extensions.h"
+
 #include "platform/scene/routine_runner.h"
 #include "tests/support/engine_test.h"
 
@@ -13,7 +14,9 @@ class Diary : public Component {
 public:
     std::vector<std::string> Entries;
 
-    void Describe(Fields& fields) override { fields.Method("Open", this, &Diary::Open).Method("Close", this, &Diary::Close); }
+    void Describe(Fields& fields) override {
+        fields.Method("Open", this, &Diary::Open).Method("Close", this, &Diary::Close);
+    }
     void Write(std::string_view what) { Entries.push_back(fmt::format("{}@{}", what, Time::Frame())); }
     void Open() { Write("open"); }
     void Close() { Write("close"); }

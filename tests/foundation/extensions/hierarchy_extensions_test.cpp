@@ -1,4 +1,5 @@
 #include "foundation/extensions/hierarchy_extensions.h"
+
 #include "platform/render/camera.h"
 #include "platform/scene/layer_names.h"
 #include "tests/support/engine_test.h"

@@ -1,4 +1,5 @@
 #include "foundation/extensions/transform_extensions.h"
+
 #include "tests/platform/ui/interface_test.h"
 
 namespace Testing {
@@ -33,10 +34,12 @@ TEST_F(TransformExtensionsTest, PresetsSetAnchorsAndPivotsAndLeaveTheRest) {
     OpenScene(OnCanvas(R"({"name": "Panel", "components": {"RectTransform": {"Anchor": "Fill"}}, "children": [
         {"name": "Box", "components": {"RectTransform": {"Size": [40, 20], "Position": [5, 6], "Pivot": [0.25, 0.75]}}}]})"));
     RectTransform& box = Get<RectTransform>("UI/Panel/Box");
-    const std::pair<AnchorType, Rect> anchors[] = {
-        {AnchorType::LeftTop, {{0, 1}, {0, 1}}},       {AnchorType::CenterBottom, {{0.5f, 0}, {0.5f, 0}}},
-        {AnchorType::RightMiddle, {{1, 0.5f}, {1, 0.5f}}}, {AnchorType::CenterStretch, {{0.5f, 0}, {0.5f, 1}}},
-        {AnchorType::MiddleStretch, {{0, 0.5f}, {1, 0.5f}}}, {AnchorType::FullStretch, {{0, 0}, {1, 1}}}};
+    const std::pair<AnchorType, Rect> anchors[] = {{AnchorType::LeftTop, {{0, 1}, {0, 1}}},
+                                                   {AnchorType::CenterBottom, {{0.5f, 0}, {0.5f, 0}}},
+                                                   {AnchorType::RightMiddle, {{1, 0.5f}, {1, 0.5f}}},
+                                                   {AnchorType::CenterStretch, {{0.5f, 0}, {0.5f, 1}}},
+                                                   {AnchorType::MiddleStretch, {{0, 0.5f}, {1, 0.5f}}},
+                                                   {AnchorType::FullStretch, {{0, 0}, {1, 1}}}};
     for (const auto& [type, expected] : anchors) {
         SCOPED_TRACE(static_cast<int>(type));
         SetAnchor(box, type);
@@ -48,7 +51,8 @@ TEST_F(TransformExtensionsTest, PresetsSetAnchorsAndPivotsAndLeaveTheRest) {
     SetAnchor(box, Vec4(0.1f, 0.2f, 0.3f, 0.4f));
     EXPECT_THAT(box.Anchors(), Spans({0.1f, 0.2f}, {0.4f, 0.6f}));
 
-    for (const auto& [type, expected] : {std::pair{PivotType::LeftTop, Vec2(0, 1)}, {PivotType::CenterMiddle, Half},
+    for (const auto& [type, expected] : {std::pair{PivotType::LeftTop, Vec2(0, 1)},
+                                         {PivotType::CenterMiddle, Half},
                                          {PivotType::RightBottom, Vec2(1, 0)}}) {
         SetPivot(box, type);
         EXPECT_EQ(box.Pivot(), expected);

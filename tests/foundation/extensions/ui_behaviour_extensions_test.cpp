@@ -1,4 +1,5 @@
 #include "foundation/extensions/ui_behaviour_extensions.h"
+
 #include "tests/platform/ui/interface_test.h"
 
 namespace Testing {
@@ -15,9 +16,9 @@ MATCHER_P4(HasInsets, left, bottom, right, top, "") {
 
 TEST(UIBehaviourExtensionsBoxTest, TheMinimumBoxEnlargesEvenlyAndTheMaximumBoxShrinksEvenly) {
     const std::tuple<Vec2, Vec2, Vec2> least[] = {
-        {{50, 100}, {200, 0}, {200, 400}},   {{50, 100}, {80, 300}, {150, 300}}, {{300, 300}, {200, 200}, {300, 300}},
-        {{0, 10}, {40, 30}, {40, 30}},       {{0, 10}, {-5, 30}, {0, 30}},       {{50, 100}, {0, 0}, {50, 100}},
-        {{50, 100}, {0, 400}, {200, 400}},   {{50, 100}, {100, 200}, {100, 200}}, {{200, 100}, {300, 300}, {600, 300}},
+        {{50, 100}, {200, 0}, {200, 400}},  {{50, 100}, {80, 300}, {150, 300}},  {{300, 300}, {200, 200}, {300, 300}},
+        {{0, 10}, {40, 30}, {40, 30}},      {{0, 10}, {-5, 30}, {0, 30}},        {{50, 100}, {0, 0}, {50, 100}},
+        {{50, 100}, {0, 400}, {200, 400}},  {{50, 100}, {100, 200}, {100, 200}}, {{200, 100}, {300, 300}, {600, 300}},
         {{50, 100}, {-10, -10}, {50, 100}},
     };
     for (const auto& [native, min, expected] : least) {
@@ -28,7 +29,7 @@ TEST(UIBehaviourExtensionsBoxTest, TheMinimumBoxEnlargesEvenlyAndTheMaximumBoxSh
     }
 
     const std::tuple<Vec2, Vec2, Vec2> most[] = {
-        {{400, 200}, {100, 100}, {100, 50}}, {{50, 50}, {100, 0}, {0, 0}},     {{50, 40}, {100, 100}, {50, 40}},
+        {{400, 200}, {100, 100}, {100, 50}}, {{50, 50}, {100, 0}, {0, 0}},         {{50, 40}, {100, 100}, {50, 40}},
         {{200, 400}, {100, 100}, {50, 100}}, {{300, 300}, {100, 100}, {100, 100}}, {{0, 40}, {100, 100}, {0, 0}},
     };
     for (const auto& [native, max, expected] : most) {
@@ -43,7 +44,8 @@ TEST(UIBehaviourExtensionsBoxTest, TheMinimumBoxEnlargesEvenlyAndTheMaximumBoxSh
 class UIBehaviourExtensionsTest : public InterfaceTest {
 protected:
     UIBehaviourExtensionsTest() {
-        WriteContent("sprites/test/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20" viewBox="0 0 50 20">
+        WriteContent("sprites/test/wide.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20" viewBox="0 0 50 20">
             <rect width="50" height="20" fill="#FFFFFF"/></svg>)");
         OpenScene(OnCanvas(R"(
             {"name": "Mask", "components": {"RectTransform": {"Size": [200, 100]}, "RectMask": {}}},

@@ -8,8 +8,8 @@ namespace Testing {
 namespace {
 
 using namespace Tallowick::Util::VectorExtensions;
-using Platform::Vec2, Platform::Vec3, Platform::Vec4;
 using glm::ivec2, glm::ivec3;
+using Platform::Vec2, Platform::Vec3, Platform::Vec4;
 
 TEST(VectorExtensionsTest, RemaindersTakeTheDividendsSignAndIntegersDivideTowardZero) {
     EXPECT_EQ(Remainder(Vec2(-7, 7), Vec2(2, 2)), Vec2(-1, 1));
@@ -36,7 +36,8 @@ TEST(VectorExtensionsTest, RemaindersTakeTheDividendsSignAndIntegersDivideToward
 
 TEST(VectorExtensionsTest, ClampingTestsTheMinimumFirstAndLerpHoldsItsFactor) {
     EXPECT_EQ(Clamp(Vec3(-1, 5, 0.5f), Vec3(0), Vec3(1)), Vec3(0, 1, 0.5f));
-    EXPECT_EQ(Clamp(Vec2(5, -5), Vec2(3, 3), Vec2(1, 1)), Vec2(1, 3)) << "crossed bounds: below the minimum is tested first";
+    EXPECT_EQ(Clamp(Vec2(5, -5), Vec2(3, 3), Vec2(1, 1)), Vec2(1, 3))
+        << "crossed bounds: below the minimum is tested first";
     EXPECT_EQ(Clamp01(Vec4(-2, 0.25f, 2, 1)), Vec4(0, 0.25f, 1, 1));
 
     const Vec3 a(1, 2, 3), b(3, 6, -1);

@@ -64,7 +64,9 @@ class Bell : public Component {
 public:
     int Rings = 0, Chimes = 0;
 
-    void Describe(Fields& fields) override { fields.Method("Ring", this, &Bell::Ring).Method("Chime", this, &Bell::Chime); }
+    void Describe(Fields& fields) override {
+        fields.Method("Ring", this, &Bell::Ring).Method("Chime", this, &Bell::Chime);
+    }
     void Ring() { ++Rings; }
     void Chime() { ++Chimes; }
 };
