@@ -23,6 +23,9 @@ void LogAssert(const std::string& msg);
 
 namespace Detail {
 void LogMissingJob(std::string_view tag);
+/// Whether a job of this type can be empty, as a `std::function` or a function pointer can.
+template <class Job>
+constexpr bool kMayBeMissing = std::is_pointer_v<Job> || requires(const Job& job) { job.target_type(); };
 }  // namespace Detail
 
 /// Runs `job` `count` times, passing the run index when it takes one, and records the time. A missing job is
@@ -30,7 +33,7 @@ void LogMissingJob(std::string_view tag);
 template <class Job>
     requires std::is_invocable_v<Job&> || std::is_invocable_v<Job&, std::uint32_t>
 void Check(std::string_view tag, std::uint32_t count, Job job) {
-    if constexpr (std::is_constructible_v<bool, Job&>) {
+    if constexpr (Detail::kMayBeMissing<Job>) {
         if (!static_cast<bool>(job)) return Detail::LogMissingJob(tag);
     }
     const std::int64_t stamp = GetStamp();
@@ -48,7 +51,7 @@ void Check(std::string_view tag, std::uint32_t count, Job job) {
 template <class Arg, class Job>
     requires std::is_invocable_v<Job&, Arg&> || std::is_invocable_v<Job&, std::uint32_t, Arg&>
 void Check(std::string_view tag, std::uint32_t count, Arg arg, Job job) {
-    if constexpr (std::is_constructible_v<bool, Job&>) {
+    if constexpr (Detail::kMayBeMissing<Job>) {
         if (!static_cast<bool>(job)) return Detail::LogMissingJob(tag);
     }
     const std::int64_t stamp = GetStamp();

@@ -27,7 +27,7 @@ Ref<Transform> GetChildWith(Transform& gobj, std::string_view name);
 Ref<Transform> ShearchChildWith(Transform& gT, std::string_view name);
 
 /// The names in the subtree that contain `name`, with every occurrence of it taken out, each once: children named
-/// Slot1, Slot2 and Slot1, searched for "Slot", give "1" and "2".
+/// Slot1, Slot2 and Slot1, searched for "Slot", give "1" and "2". An empty `name` lists every name once.
 std::vector<std::string> GetChildNames(Transform& gobj, std::string_view name, bool isActiveOnly = false);
 void ShearchChildNamesWith(std::vector<std::string>& list, Transform& gT, std::string_view name,
                            bool isActiveOnly = false);

@@ -44,6 +44,7 @@ TEST_F(HierarchyExtensionsTest, NameSearchesGoDepthFirstFromTheStartAndCanSkipIn
     EXPECT_THAT(GetChildNames(Shelf(), "Slot"), ElementsAre("1", "2"));
     EXPECT_THAT(GetChildNames(Shelf(), "Slot", true), ElementsAre("1"));
     EXPECT_THAT(GetChildNames(Shelf(), "l"), ElementsAre("Shef", "Sot1", "Sot2"));
+    EXPECT_THAT(GetChildNames(Shelf(), ""), ElementsAre("Shelf", "Slot1", "Cup", "Slot2"));
     std::vector<std::string> names{"Cup"};
     ShearchChildNamesWith(names, Shelf(), "Cup");
     EXPECT_THAT(names, ElementsAre("Cup", "")) << "the worker appends to what the list holds";
