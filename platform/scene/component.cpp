@@ -42,6 +42,28 @@ RoutineHandle Component::CallLater(float seconds, std::function<void()> action) 
     return StartRoutine(Delayed(seconds, std::move(action)));
 }
 
+RoutineHandle Component::CallLater(float seconds, std::string_view methodName) {
+    std::function<void()> call = Fields(*this).BindMethod(methodName, Json());
+    if (!call) throw Error("{} has no method {}", type->Name, methodName);
+    std::erase_if(namedCalls, [](const auto& named) { return !named.second.IsRunning(); });
+    // The bound call points into this component, which the routine cannot outlive.
+    RoutineHandle handle = CallLater(seconds, std::move(call));
+    if (handle) namedCalls.emplace_back(methodName, handle);
+    return handle;
+}
+
+void Component::CancelCalls(std::string_view methodName) {
+    std::erase_if(namedCalls, [&](const auto& named) {
+        if (named.first != methodName) return false;
+        named.second.Stop();
+        return true;
+    });
+}
+
+void Component::CancelCalls() {
+    for (const auto& named : std::exchange(namedCalls, {})) named.second.Stop();
+}
+
 bool Component::MayAct() const {
     return object->IsActiveInHierarchy() && !isRemoved;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/fields.h"
 #include "platform/base/ref.h"
@@ -71,6 +72,12 @@ public:
     void StopAllRoutines();
     /// Calls `action` after `seconds` of game time, and never in this frame. It is a routine, and ends like one.
     RoutineHandle CallLater(float seconds, std::function<void()> action);
+    /// The same for the method that `Describe` lists as `methodName`, which takes no argument. Throws when it lists
+    /// none.
+    RoutineHandle CallLater(float seconds, std::string_view methodName);
+    /// Stops the calls of `methodName` that `CallLater` has waiting, or all the calls by name.
+    void CancelCalls(std::string_view methodName);
+    void CancelCalls();
 
 private:
     friend class HookRunner;
@@ -93,6 +100,7 @@ private:
     bool isRunning = false;
     bool isRemoved = false;
     int routineCount = 0;
+    std::vector<std::pair<std::string, RoutineHandle>> namedCalls;  ///< Waiting, or ended since the last call by name.
     int updatePlace = -1;  ///< Its places in the hook runner's lists, while it is in them.
     int lateUpdatePlace = -1;
 };

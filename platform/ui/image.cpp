@@ -20,7 +20,8 @@ Vec2 OnEdge(float turns) {
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields("Sprite", sprite)("Fill", fill)("FillAmount", fillAmount);
+    fields("Sprite", sprite)("OverrideSprite", overrideSprite)("PixelsPerUnit", PixelsPerUnit);
+    fields("Fill", fill)("FillAmount", fillAmount);
     fields("BorderScale", borderScale)("KeepAspect", keepAspect);
 }
 
@@ -28,22 +29,33 @@ void Image::SetSprite(const Asset<Sprite>& value) {
     if (Change(sprite, value)) ContentResized();
 }
 
+void Image::SetOverrideSprite(const Asset<Sprite>& value) {
+    if (Change(overrideSprite, value)) ContentResized();
+}
+
 void Image::SetNativeSize() {
-    if (sprite) GetRect().SetSize(sprite->Size());
+    if (ShownSprite()) GetRect().SetSize(NativeSize());
+}
+
+Vec2 Image::NativeSize() const {
+    const Asset<Sprite>& shown = ShownSprite();
+    return shown ? shown->Size() / PixelsPerUnit : Vec2(0);
 }
 
 float Image::PreferredHeight(float width) {
-    if (!sprite) return 0;
-    return keepAspect ? width * sprite->Size().y / sprite->Size().x : sprite->Size().y;
+    const Asset<Sprite>& drawn = ShownSprite();
+    if (!drawn) return 0;
+    return keepAspect ? width * drawn->Size().y / drawn->Size().x : NativeSize().y;
 }
 
 void Image::BuildMesh(QuadMesh& mesh, const Rect& rect, float) {
     if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
-    const TextureRegion& region = sprite ? sprite->Region() : Atlas::Shared().White();
+    const Asset<Sprite>& drawn = ShownSprite();
+    const TextureRegion& region = drawn ? drawn->Region() : Atlas::Shared().White();
     Rect shown = rect;
-    if (sprite && keepAspect) {
-        const Vec2 ratio = rect.Size() / sprite->Size();
-        shown = Rect::Around(rect.Center(), sprite->Size() * std::min(ratio.x, ratio.y));
+    if (drawn && keepAspect) {
+        const Vec2 ratio = rect.Size() / drawn->Size();
+        shown = Rect::Around(rect.Center(), drawn->Size() * std::min(ratio.x, ratio.y));
     }
     if (fill == FillMode::Clockwise || fill == FillMode::Anticlockwise) {
         AddSector(mesh, shown, region);
@@ -62,8 +74,9 @@ Rect Image::Uncovered(const Rect& rect) const {
 }
 
 void Image::AddSlices(QuadMesh& mesh, const Rect& rect, const TextureRegion& region) const {
-    const Vec4 border = sprite ? sprite->Border() : Vec4(0);
-    const Vec2 pixels = sprite ? sprite->Size() : Vec2(1);
+    const Asset<Sprite>& drawn = ShownSprite();
+    const Vec4 border = drawn ? drawn->Border() : Vec4(0);
+    const Vec2 pixels = drawn ? drawn->Size() : Vec2(1);
     const Vec2 low{border[0], border[1]}, high{border[2], border[3]};
     // Corners that do not fit shrink evenly, so that a round end stays round.
     const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-6f));

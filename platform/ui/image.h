@@ -13,8 +13,15 @@ class Image : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
+    float PixelsPerUnit = 1;  ///< Pixels of the sprite to a unit of the rectangle, at its native size.
+
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(const Asset<Sprite>& value);
+    /// Drawn in place of the sprite while it is set, as a pressed or a locked look is.
+    const Asset<Sprite>& OverrideSprite() const { return overrideSprite; }
+    void SetOverrideSprite(const Asset<Sprite>& value);
+    /// The override sprite, or else the sprite.
+    const Asset<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     FillMode Fill() const { return fill; }
     void SetFill(FillMode value) { Change(fill, value); }
     /// From 0 to 1.
@@ -24,8 +31,10 @@ public:
     void SetKeepAspect(bool value) { Change(keepAspect, value); }
     /// Makes the rectangle as large as the sprite.
     void SetNativeSize();
+    /// The shown sprite's size in pixels over `PixelsPerUnit`; zero without a sprite.
+    Vec2 NativeSize() const;
 
-    float PreferredWidth() override { return sprite ? sprite->Size().x : 0; }
+    float PreferredWidth() override { return ShownSprite() ? NativeSize().x : 0; }
     float PreferredHeight(float width) override;
 
 protected:
@@ -38,6 +47,7 @@ private:
     void AddSector(QuadMesh& mesh, const Rect& rect, const TextureRegion& region) const;
 
     Asset<Sprite> sprite;
+    Asset<Sprite> overrideSprite;
     FillMode fill = FillMode::None;
     float fillAmount = 1;
     float borderScale = 1;  ///< Units to a pixel of the sprite's border.

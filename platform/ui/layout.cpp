@@ -55,15 +55,18 @@ std::vector<Layout::Slot>& Layout::GatherSlots() {
         const LayoutItem* item = IfEnabled(beside.Item);
         if (item && item->Ignore) continue;
         const SizeFitter* fitter = IfEnabled(beside.Fitter);
-        slots.push_back(
-            {child.Get(), fitter ? fitter->Fit(child->extraSize) : child->extraSize, item ? item->Flex : 0});
+        const Vec2 size = fitter ? fitter->Fit(child->extraSize) : child->extraSize;
+        slots.push_back({child.Get(), item ? item->Sized(size) : size, item ? item->Flex : 0});
     }
     return slots;
 }
 
 float Layout::HeightAtWidth(const Slot& slot) {
-    const SizeFitter* fitter = IfEnabled(slot.Child->Beside().Fitter);
-    return fitter ? fitter->Fit(slot.Size).y : slot.Size.y;
+    const RectTransform::Companions& beside = slot.Child->Beside();
+    const SizeFitter* fitter = IfEnabled(beside.Fitter);
+    const Vec2 size = fitter ? fitter->Fit(slot.Size) : slot.Size;
+    const LayoutItem* item = IfEnabled(beside.Item);
+    return item ? item->Sized(size).y : size.y;
 }
 
 void Layout::Put(const Slot& slot, Vec2 corner) {

@@ -33,8 +33,22 @@ class LayoutItem final : public Component {
 public:
     float Flex = 0;       ///< Above 0 its length is that share of the room that a row or column has left.
     bool Ignore = false;  ///< It keeps its own anchors, as a badge or a backdrop does.
+    /// Units below which the layout does not shrink it, and that it is given in place of its own size; a side below 0
+    /// asks for nothing.
+    Vec2 MinSize{-1};
+    Vec2 PreferredSize{-1};
 
-    void Describe(Fields& fields) override { fields("Flex", Flex)("Ignore", Ignore); }
+    void Describe(Fields& fields) override {
+        fields("Flex", Flex)("Ignore", Ignore)("MinSize", MinSize)("PreferredSize", PreferredSize);
+    }
+    /// `size` as the layout is to take it.
+    Vec2 Sized(Vec2 size) const {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (PreferredSize[axis] >= 0) size[axis] = PreferredSize[axis];
+            if (MinSize[axis] >= 0) size[axis] = std::max(size[axis], MinSize[axis]);
+        }
+        return size;
+    }
 };
 
 /// Base of the components that place their active children. A child keeps its own size, or that of its fitter.

@@ -31,7 +31,9 @@ RectTransform* HitIn(RectTransform& rect, Vec2 point, Masked masked) {
     if (const CanvasGroup* group = IfEnabled(beside.Group); group && !group->BlocksTouches) return nullptr;
 
     Masked below = masked;
-    below.ByRect |= IfEnabled(beside.RectMask) && !rect.Contains(point);
+    if (const RectMask* clip = IfEnabled(beside.RectMask)) {
+        below.ByRect |= !rect.Contains(point) || !clip->Opening(rect.LocalRect()).Contains(rect.ToLocal(point));
+    }
     below.ByShape |= IfEnabled(beside.Mask) && !rect.Contains(point);
     const std::vector<Ref<RectTransform>>& children = rect.Children();
     for (std::size_t i = children.size(); i-- > 0;) {

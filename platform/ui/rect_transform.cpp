@@ -66,6 +66,13 @@ void RectTransform::SetSize(Vec2 value) {
     Reshaped();
 }
 
+void RectTransform::SetSizeDelta(Vec2 value) {
+    Resolve();
+    if (extraSize == value) return;
+    extraSize = value;
+    Reshaped();
+}
+
 void RectTransform::Cover(const Rect& area) {
     Resolve();
     pivot = Pivot();

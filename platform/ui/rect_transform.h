@@ -59,6 +59,12 @@ public:
     /// Its width and height in its own units.
     Vec2 Size() { return LocalRect().Size(); }
     void SetSize(Vec2 value);
+    /// How much larger it is than the part of its parent that its anchors span, in the parent's units.
+    Vec2 SizeDelta() {
+        Resolve();
+        return extraSize;
+    }
+    void SetSizeDelta(Vec2 value);
     /// Makes it cover exactly `area` of its parent, in fractions.
     void Cover(const Rect& area);
 

@@ -24,11 +24,13 @@ using namespace Tarnmoor;
 const std::set<std::string> kOptionalReferences{
     "AudioSource.Clip",
     "CookingMachine.Animator",
+    "CutoutMaskUI.OverrideSprite",
     "CutoutMaskUI.Sprite",
     "Door.audioSource",
     "GameManager.nextUnlockableTarget",
     "CarController.NavMeshController",
     "CustomerController.NavMeshController",
+    "Image.OverrideSprite",
     "Image.Sprite",
     "ParticleRenderer.Sprite",
     "ParticleSystem.CustomSpace",

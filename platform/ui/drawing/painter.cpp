@@ -30,8 +30,7 @@ Mat4 ScalingAbout(const Vec3& point, float scale) {
     return glm::translate(glm::scale(glm::translate(Mat4(1), point), Vec3(scale)), -point);
 }
 
-Rect BoundsIn(const Mat4& fromWorld, RectTransform& rect) {
-    const Rect local = rect.LocalRect();
+Rect BoundsIn(const Mat4& fromWorld, RectTransform& rect, const Rect& local) {
     const Bounds bounds = Transformed({{local.Min, 0}, {local.Max, 0}}, fromWorld * rect.GetTransform().Matrix());
     return {bounds.Min, bounds.Max};
 }
@@ -108,8 +107,9 @@ void Painter::PaintTree(RectTransform& rect, Brush brush) {
 }
 
 void Painter::PaintChildren(RectTransform& rect, const Brush& brush) {
-    const bool clips = IfEnabled(rect.Beside().RectMask) != nullptr;
-    if (clips) brush.List->PushClip(BoundsIn(brush.FromWorld, rect));
+    const RectMask* clip = IfEnabled(rect.Beside().RectMask);
+    const bool clips = clip != nullptr;
+    if (clips) brush.List->PushClip(BoundsIn(brush.FromWorld, rect, clip->Opening(rect.LocalRect())));
     for (const Ref<RectTransform>& child : rect.Children()) {
         if (!child->Beside().Canvas) PaintTree(*child, brush);
     }

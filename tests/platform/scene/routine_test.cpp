@@ -59,6 +59,41 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrameAndOneThatIsOverTakesNone) {
                 ElementsAre("zero@0", "frame@1", "later@1", "step@3", "until@7", "unscaled@60", "game@120"));
 }
 
+/// Rings when a delayed call names it.
+class Bell : public Component {
+public:
+    int Rings = 0, Chimes = 0;
+
+    void Describe(Fields& fields) override {
+        fields.Method("Ring", this, &Bell::Ring).Method("Chime", this, &Bell::Chime);
+    }
+    void Ring() { ++Rings; }
+    void Chime() { ++Chimes; }
+};
+
+TEST_F(RoutineTest, ACallByNameWaitsAndCanBeCancelledByNameOrAll) {
+    const Ref<Bell> bell = Spawn<Bell>();
+    bell->CallLater(0.5f, "Ring");
+    bell->CallLater(1, "Ring");
+    bell->CallLater(1, "Chime");
+    RunFor(0.5);
+    EXPECT_EQ(bell->Rings, 1);
+    bell->CancelCalls("Ring");
+    RunFor(1);
+    EXPECT_EQ(bell->Rings, 1);
+    EXPECT_EQ(bell->Chimes, 1) << "another method's call is left alone";
+
+    bell->CallLater(0.1f, "Ring");
+    bell->CallLater(0.1f, "Chime");
+    bell->CancelCalls();
+    bell->CallLater(0.1f, [&] { bell->Ring(); });
+    bell->CancelCalls();
+    RunFor(1);
+    EXPECT_EQ(bell->Rings, 2) << "a call without a name is not one to cancel by name";
+    EXPECT_EQ(bell->Chimes, 1);
+    EXPECT_THROW(bell->CallLater(1, "Ding"), Error);
+}
+
 TEST_F(RoutineTest, AStallCountsInFullOnlyForRealTime) {
     barista->StartRoutine(barista->NoteAfter("game", std::function([] { return Seconds(0.5); })));
     barista->StartRoutine(barista->NoteAfter("real", std::function([] { return RealSeconds(9); })));

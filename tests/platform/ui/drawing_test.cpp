@@ -3,6 +3,7 @@
 #include "platform/ui/debug_text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_router.h"
 #include "tests/platform/ui/interface_test.h"
 #include "tests/support/drawn_test.h"
 
@@ -91,6 +92,22 @@ TEST_F(InterfaceDrawingTest, MasksCutToARectangleAShapeOrAllButAShape) {
     EXPECT_THAT(OffMiddle(140, 0), HasColor(kGreen));
     EXPECT_THAT(OffMiddle(160, 0), HasColor(kBlue));
     EXPECT_THAT(PixelAt({10, 10}), HasColor(kWhite)) << "what follows is not masked";
+}
+
+TEST_F(InterfaceDrawingTest, ARectMasksPaddingCutsItsChildrenAndTheirTouches) {
+    Show(R"({"name": "Bar", "components": {"RectTransform": {"Size": [200, 100]},
+                                           "RectMask": {"Padding": [50, 0, 20, 30]}, "Button": {}},
+             "children": [{"components": {"RectTransform": {"Anchor": "Fill"}, "Image": {"Color": "#FF0000"}}}]})");
+    EXPECT_THAT(OffMiddle(-60, 0), HasColor(kBlue)) << "left of the opening";
+    EXPECT_THAT(OffMiddle(-40, 0), HasColor(kRed));
+    EXPECT_THAT(OffMiddle(70, 0), HasColor(kRed));
+    EXPECT_THAT(OffMiddle(90, 0), HasColor(kBlue)) << "right of the opening";
+    EXPECT_THAT(OffMiddle(0, -40), HasColor(kBlue)) << "below the opening";
+    EXPECT_THAT(OffMiddle(0, 40), HasColor(kRed));
+
+    const Ref<SceneObject> bar = Object("UI/Bar"), child = bar->Children()[0];
+    EXPECT_EQ(UI::PointerRouter::HitAt(kMiddle), child);
+    EXPECT_EQ(UI::PointerRouter::HitAt(kMiddle + Vec2(0, -40)), bar) << "the hidden part of the child takes no touch";
 }
 
 TEST_F(InterfaceDrawingTest, AMeshEffectAndAPressChangeTheLook) {

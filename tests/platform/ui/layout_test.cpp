@@ -93,6 +93,19 @@ TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndAGridFillsRowByRow) {
     EXPECT_THAT(OnScreen("UI/Grid/C"), Spans({0, 856}, {50, 906}));
 }
 
+TEST_F(LayoutTest, AnItemsPreferredAndMinimumSizesOverruleItsOwn) {
+    OpenScene(OnCanvas(R"(
+        {"name": "Row", "components": {"RectTransform": {"Anchor": "BottomLeft", "Size": [400, 100]},
+                                       "HorizontalLayout": {"Align": "BottomLeft"}}, "children": [
+            {"name": "Wide", "components": {"RectTransform": {"Size": 20}, "LayoutItem": {"PreferredSize": [60, -1]}}},
+            {"name": "Tall", "components": {"RectTransform": {"Size": 20}, "LayoutItem": {"MinSize": [10, 50]}}},
+            {"name": "Both", "components": {"RectTransform": {"Size": 20},
+                                            "LayoutItem": {"PreferredSize": [5, 30], "MinSize": [15, -1]}}}]})"));
+    EXPECT_THAT(OnScreen("UI/Row/Wide"), Spans({0, 0}, {60, 20}));
+    EXPECT_THAT(OnScreen("UI/Row/Tall"), Spans({60, 0}, {80, 50}));
+    EXPECT_THAT(OnScreen("UI/Row/Both"), Spans({80, 0}, {95, 30}));
+}
+
 TEST_F(LayoutTest, APanelGrowsWithTheLinesOfItsText) {
     OpenScene(OnCanvas(R"({"name": "Toast", "components": {"RectTransform": {"Size": [200, 0]},
         "SizeFitter": {"Height": true}, "VerticalLayout": {"Padding": 10, "Stretch": true}}, "children": [
