@@ -1,13 +1,16 @@
 #include "foundation/upward_calls.h"
 
+#include "app/build_setting.h"
 #include "app/locale.h"
 
 namespace Tallowick {
 namespace {
 
-/// Gives the framework the language sheet of the app before anything can ask for a text.
+/// Gives the framework the language sheet and the build's settings before anything can ask for them.
 void InstallUpwardCalls() {
-    UpwardCalls::Current().LocaleText = [](std::string_view key) { return Statics::ExtensionMethod::Locale(key); };
+    UpwardCalls& calls = UpwardCalls::Current();
+    calls.LocaleText = [](std::string_view key) { return Statics::ExtensionMethod::Locale(key); };
+    calls.IsDevelopment = [] { return BuildTools::BuildSetting::IS_DEV(); };
 }
 
 const LoadHook kInstallUpwardCalls(LoadHook::BeforeFirstScene, &InstallUpwardCalls);

@@ -9,8 +9,8 @@ DebugText::DebugText() {
     DrawEvents::Current().Overlay.Subscribe(this, &DebugText::Paint);
 }
 
-void DebugText::Draw(std::string text, Vec2 corner, float size, Color tint) {
-    lines.push_back({std::move(text), corner, size, tint});
+void DebugText::Draw(std::string text, Vec2 corner, float size, Color tint, float outline, Color outlineColor) {
+    lines.push_back({std::move(text), corner, size, tint, outline, outlineColor});
 }
 
 void DebugText::Paint(DrawQueue& queue) {
@@ -18,7 +18,11 @@ void DebugText::Paint(DrawQueue& queue) {
     for (const Line& line : lines) {
         const Vec2 corner{line.Corner.x, CurrentDevice().ScreenRect().Max.y - line.Corner.y};
         block.SetText(line.Text, Markup::Tags);
-        block.Arrange({.Size = line.Size, .Align = Alignment::TopLeft}, Vec2(0));
+        block.Arrange({.Size = line.Size,
+                       .Align = Alignment::TopLeft,
+                       .Outline = line.Outline,
+                       .OutlineColor = line.OutlineColor},
+                      Vec2(0));
         mesh.Clear();
         block.AddTo(mesh, {corner, corner}, line.Tint, 1);
         mesh.AddTo(list, Mat4(1), kWhite, true);

@@ -4,6 +4,7 @@
 #include "app/purchases/payments.h"
 #include "app/startup/loader.h"
 #include "app/user.h"
+#include "foundation/upward_calls.h"
 #include "game/core/managers/advertisement_manager.h"
 #include "game/core/managers/custom_event_manager.h"
 #include "game/core/managers/purchase_manager.h"
@@ -109,6 +110,7 @@ TEST_F(StartUpTest, AReleaseQuitsUnlessItsVersionEndsInZero) {
         Relaunch();
         Boot();
         EXPECT_EQ(App->IsQuitRequested(), version != "1.2.0") << version;
+        EXPECT_FALSE(Tallowick::IsDevelopmentBuild());
     }
     EXPECT_THAT(Journal("event_analytics"), testing::AllOf(HasSubstr("invalid_ver"), HasSubstr("last_promo_fail")));
 
@@ -116,6 +118,7 @@ TEST_F(StartUpTest, AReleaseQuitsUnlessItsVersionEndsInZero) {
     Relaunch();
     Boot();
     EXPECT_FALSE(App->IsQuitRequested());
+    EXPECT_TRUE(Tallowick::IsDevelopmentBuild()) << "the framework hears that this is a development build";
 }
 
 TEST_F(StartUpTest, TheGameStartsWhateverHasHappenedToItsFiles) {

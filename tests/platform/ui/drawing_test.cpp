@@ -132,6 +132,11 @@ TEST_F(InterfaceDrawingTest, AWorldCanvasLiesInTheSceneAndDebugTextLastsAFrame) 
     Step();
     Draw();
     EXPECT_LT(InkOf(kBlue).Size().x, 0);
+
+    constexpr Color kMagenta = Color::Hex(0xFF00FF);
+    UI::DebugText::Current().Draw("FPS", {15, 15}, 25, kBlue, 3, kMagenta);
+    Draw();
+    EXPECT_NEAR(InkOf(kMagenta).Size().y - InkOf(kBlue).Size().y, 6, 1) << "an outline rims the line";
 }
 
 TEST_F(InterfaceDrawingTest, TheGalleryWithEverySpriteAndScriptTakesAFewDraws) {
