@@ -26,6 +26,7 @@ struct Device {
     std::string ProductName = "Tarnmoor Café";
     std::string AppId = "com.tallowick.tarnmoor";
     std::string AppVersion = "1.0.0";
+    std::string Name = "Desktop";
     std::string Model = "Desktop";
     std::string OperatingSystem = "Linux";
     RuntimePlatform Kind = RuntimePlatform::Android;
