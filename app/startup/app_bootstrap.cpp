@@ -14,6 +14,7 @@
 #include "app/purchases/payments.h"
 #include "app/statics_loader.h"
 #include "app/user.h"
+#include "devtools/chat_logger.h"
 #include "foundation/asset_helpers.h"
 #include "platform/base/environment.h"
 #include "platform/base/http.h"
@@ -80,7 +81,11 @@ void AppBootstrap::OnCreate() {
     if (!BuildSetting::IS_DEV() && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) Log::SetFilter(LogType::Error);
     CurrentDevice().TargetFrameRate = kFrameRate;
     CurrentDevice().VerticalSync = false;
-    Engine::Current().Logged.Subscribe(*this, &AnalyticsSteps::AppendCrashLog);
+    if (BuildSetting::IS_DEV()) ChatLogger::Init();
+    Engine::Current().Logged.Subscribe(*this, [](const LogEntry& entry) {
+        AnalyticsSteps::AppendCrashLog(entry);
+        if (BuildSetting::IS_DEV() && entry.Type >= LogType::Error) ChatLogger::Send(entry.Message, entry.Stack);
+    });
     SceneUtil::Emptied().Subscribe(*this, &App::RegistDontDestroy);
 }
 

@@ -23,8 +23,10 @@ enum class SystemLanguage {
 /// The phone that the game believes it runs on. The host keeps it true, and a test may set it as it likes.
 struct Device {
     // What the device tells the game.
+    std::string ProductName = "Tarnmoor Café";
     std::string AppId = "com.tallowick.tarnmoor";
     std::string AppVersion = "1.0.0";
+    std::string Name = "Desktop";
     std::string Model = "Desktop";
     std::string OperatingSystem = "Linux";
     RuntimePlatform Kind = RuntimePlatform::Android;

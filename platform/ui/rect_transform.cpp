@@ -199,7 +199,8 @@ void RectTransform::Survey() {
         if (child->IsActive() && !child->IsDestroyed()) children.emplace_back(Of(*child));
     }
     surveyedVersion = owner.StructureVersion();
-    needsLayout = needsSettling = true;
+    // The path up is flagged too: the layout phase walks only flagged paths, and this may have settled since.
+    InvalidateLayout();
 
     const Ref<Component> newest = owner.Components().back().get();
     if (std::exchange(newestComponent, newest) == newest) return;
