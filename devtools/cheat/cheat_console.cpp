@@ -19,21 +19,22 @@ void CheatConsole::Init(std::span<const std::string_view> groupNames) {
     root->KeepAcrossScenes();
     _cheatView = ObjectUtil::LoadAndInstantiate<CheatView>("CheatView", root);
     if (_cheatView) {
-        _cheatView->Init(GroupNames(), [this](int index) { return OnClickGroupButton(index); },
-                         _metaData.LastSelectGroupIndex());
+        _cheatView->Init(
+            GroupNames(), [this](int index) { return OnClickGroupButton(index); }, _metaData.LastSelectGroupIndex());
     }
 
     const auto label = [this](std::string name, std::string description, std::string (*text)()) {
-        Register(APP_INFO_NAME, std::move(name), std::move(description),
-                 [text](const std::string&) -> std::optional<std::string> { return text(); }, E_CheatType::Label);
+        Register(
+            APP_INFO_NAME, std::move(name), std::move(description),
+            [text](const std::string&) -> std::optional<std::string> { return text(); }, E_CheatType::Label);
     };
     label("Product Id", "게임 이름입니다.", [] { return CurrentDevice().ProductName; });
     label("BuildVersion", "게임 빌드 버전 정보입니다.", [] { return CurrentDevice().AppVersion; });
     _isInit = true;
 }
 
-int CheatConsole::Register(std::string_view groupName, std::string name, std::string description,
-                           RawCallback callback, E_CheatType cheatType) {
+int CheatConsole::Register(std::string_view groupName, std::string name, std::string description, RawCallback callback,
+                           E_CheatType cheatType) {
     std::vector<int>* group = _cheatGroups.Find(groupName);
     if (!group) {
         Log::Error("해당 그룹이 초기화되지 않았습니다.groupType({})Name({})", groupName, name);
@@ -45,8 +46,8 @@ int CheatConsole::Register(std::string_view groupName, std::string name, std::st
     }
 
     // Every use stores the text it was used with, whatever the item's kind; a callback that throws stores nothing.
-    StatusCallback wrapper = [this, group = std::string(groupName), name, callback = std::move(callback)](
-                                 const std::string& status) {
+    StatusCallback wrapper = [this, group = std::string(groupName), name,
+                              callback = std::move(callback)](const std::string& status) {
         std::optional<std::string> shown = callback ? callback(status) : std::nullopt;
         SaveStatus(group, name, status);
         return shown.value_or(std::string());

@@ -201,9 +201,9 @@ void CheatView::CreateCheatItemView(const ICheatItem& item, const std::string& s
             MakeRow<CheatItemSlider>("CheatItemSlider", _rtfItem, item.Name(), item.Description(), send, status);
             break;
         case E_CheatType::Label:
-            MakeRow<CheatItemLabel>("CheatItemLabel", _rtfItem, item.Name(), item.Description(),
-                                    [execute](const std::string& text) { return execute ? execute(text) : ""; },
-                                    status);
+            MakeRow<CheatItemLabel>(
+                "CheatItemLabel", _rtfItem, item.Name(), item.Description(),
+                [execute](const std::string& text) { return execute ? execute(text) : ""; }, status);
             break;
     }
 }

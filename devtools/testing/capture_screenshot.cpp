@@ -17,7 +17,8 @@ void CaptureScreenshot::OnUpdate() {
 }
 
 void CaptureScreenshot::Capture() {
-    const Path savePath = Path("Screenshots") / fmt::format("capture_{}.png", FormatDate(Time::LocalNow(), "yyyy-MM-dd_HH-mm-ss-fff"));
+    const Path savePath =
+        Path("Screenshots") / fmt::format("capture_{}.png", FormatDate(Time::LocalNow(), "yyyy-MM-dd_HH-mm-ss-fff"));
     std::filesystem::create_directories("Screenshots");
     const Ref<Camera> camera = Camera::Main();
     if (!camera) throw Error("There is no main camera to capture");

@@ -1,9 +1,10 @@
+#include "devtools/chat_logger.h"
+
 #include <ranges>
 
 #include <httplib.h>
 
 #include "app/startup/app_bootstrap.h"
-#include "devtools/chat_logger.h"
 #include "platform/render/renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -57,9 +58,9 @@ protected:
             const bool isThreadReply = FieldOf(call, "thread_ts") != "(none)";
             calls.push_back(std::move(call));
             if (request.path.ends_with("files.upload")) {
-                response.set_content(answer == Answer::RefusedUpload ? R"({"ok": false, "error": "not_allowed"})"
-                                                                     : R"({"ok": true})",
-                                     "application/json");
+                response.set_content(
+                    answer == Answer::RefusedUpload ? R"({"ok": false, "error": "not_allowed"})" : R"({"ok": true})",
+                    "application/json");
             } else if (isThreadReply) {
                 if (answer != Answer::EmptyThreadReply)
                     response.set_content(R"({"ok": true, "ts": "222.2"})", "application/json");
@@ -183,8 +184,8 @@ TEST_F(ChatLoggerTest, AnErrorIsPostedThreadedWithACaptureAndFlaggedOncePerCallS
     const LogListener listen([&](const LogEntry& entry) { lines.push_back(entry.Message + entry.Stack); });
     // "Begin." comes while the log tells its listeners of the error, so it is printed but not passed round.
     FailHere();
-    EXPECT_THAT(RunReport(), ElementsAre("Send main message.", "Send thread message.",
-                                         "Send screenshop message.", "End"));
+    EXPECT_THAT(RunReport(),
+                ElementsAre("Send main message.", "Send thread message.", "Send screenshop message.", "End"));
     FailHere();
     RunFor(3);
     EXPECT_EQ(Calls().size(), 4);
@@ -246,8 +247,7 @@ TEST_F(ChatLoggerTest, EachWayOfFailingEndsTheReportWhereItFailed) {
     const Case cases[] = {
         {Answer::NoThreadId, {"Send main message.", "Failed to parse thread ts"}},
         {Answer::EmptyThreadReply, {"Send main message.", "Failed to send thread message."}},
-        {Answer::RefusedUpload,
-         {"Send main message.", "Send thread message.", "Failed to send screenshop message."}},
+        {Answer::RefusedUpload, {"Send main message.", "Send thread message.", "Failed to send screenshop message."}},
     };
     Renderer::StartOffscreen();
     int stack = 0;

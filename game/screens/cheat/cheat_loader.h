@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/common.h"
 #include "foundation/log_printers.h"
+#include "game/core/common.h"
 
 namespace Tarnmoor::Cheat {
 

@@ -1,4 +1,5 @@
 #include "devtools/cheat/cheat_console.h"
+
 #include "devtools/cheat/cheat_view.h"
 #include "devtools/text_hash.h"
 #include "platform/ui/image.h"
@@ -192,8 +193,9 @@ TEST_F(CheatConsoleTest, AStoredTabOutsideTheTabsIsClampedForTheRowsOnly) {
     for (const Case& c : {Case{7, {"Rewind"}, {false, false, false, false}},
                           Case{-2, {"Product Id", "BuildVersion"}, {false, false, false, false}},
                           Case{2, {"Free ads"}, {false, false, true, false}}}) {
-        ASSERT_FALSE(Files::Replace(CheatMetaData::FILE_PATH(),
-                                    fmt::format(R"({{"_lastSelectGroupIndex": {}, "_cheatStatusDatas": []}})", c.stored)));
+        ASSERT_FALSE(
+            Files::Replace(CheatMetaData::FILE_PATH(),
+                           fmt::format(R"({{"_lastSelectGroupIndex": {}, "_cheatStatusDatas": []}})", c.stored)));
         Relaunch();
         Open();
         Cheats().RegisterButton(CheatGroup::Ads, "Free ads", "", [] {});
@@ -209,7 +211,8 @@ TEST_F(CheatConsoleTest, AnUnreadableFileIsSetAsideAndTheConsoleStartsAfresh) {
     Relaunch();
     Open();
     Cheats().Show();
-    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("[Tallowick.CheatMetaData.CreateMetaData] Failed to load CheatMetaData: ")));
+    EXPECT_THAT(Errors.Take(),
+                ElementsAre(HasSubstr("[Tallowick.CheatMetaData.CreateMetaData] Failed to load CheatMetaData: ")));
     EXPECT_THAT(RowNames(), ElementsAre("Product Id", "BuildVersion"));
     EXPECT_TRUE(std::filesystem::exists(CheatMetaData::FILE_PATH().string() + ".corrupt"));
 

@@ -1,4 +1,5 @@
 #include "devtools/testing/capture_screenshot.h"
+
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
@@ -41,7 +42,9 @@ TEST_F(CaptureScreenshotTest, CapturesAtTheStartAndAtEachSpaceWithASeeThroughBac
     Spawn<CaptureScreenshot>();
     Step();
     ASSERT_EQ(Captures().size(), 1);
-    EXPECT_THAT(Captures()[0].filename().string(), testing::MatchesRegex(R"(capture_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{3}\.png)"));
+    EXPECT_THAT(
+        Captures()[0].filename().string(),
+        testing::MatchesRegex(R"(capture_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{3}\.png)"));
     const Image picture = Read(Captures()[0]);
     EXPECT_EQ(picture.Size(), CurrentDevice().ScreenSize);
     EXPECT_EQ(picture.At(2, 2).a, 0);

@@ -1,4 +1,5 @@
 #include "devtools/testing/physics_spawner.h"
+
 #include "platform/physics/rigid_body.h"
 #include "tests/support/engine_test.h"
 
@@ -14,7 +15,8 @@ protected:
           {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [20, 1, 20]}}},
           {"name": "Spawner", "position": [0, 3, 0], "components": {"PhysicsSpawner": {
             "spawnTemplate": "templates/crate", "spawnInterval": 1.5, "spawnPosition": [0.02, 0, 0],
-            "maxCount": )" + std::to_string(maxCount) + "}}}]");
+            "maxCount": )" +
+                  std::to_string(maxCount) + "}}}]");
     }
     static std::vector<Ref<RigidBody>> Crates() { return CurrentScene().FindAll<RigidBody>(); }
 };

@@ -1,6 +1,6 @@
+#include "devtools/cheat/cheat_console.h"
 #include "devtools/cheat/cheat_view.h"
 #include "game/screens/cheat/cheat_loader.h"
-#include "devtools/cheat/cheat_console.h"
 #include "tests/game/map_screens_test.h"
 
 namespace Testing {
