@@ -22,13 +22,14 @@ std::string WithUnderscores(std::string text) {
     return text;
 }
 
-std::string Token() {
+/// The bot's token, which authorises every request; it is sent to the chat service and written nowhere else.
+std::string S_TOKEN() {
     return EnvironmentValue("TARNMOOR_CHAT_TOKEN");
 }
 
 /// A web method of the chat service; empty when no address or token is set.
 std::string ChatMethod(std::string_view method) {
-    return Token().empty() ? "" : Analytics::ServerAddress("TARNMOOR_CHAT_URL", fmt::format("/{}", method));
+    return S_TOKEN().empty() ? "" : Analytics::ServerAddress("TARNMOOR_CHAT_URL", fmt::format("/{}", method));
 }
 
 std::string IconEmoji() {
@@ -65,10 +66,6 @@ bool WasTaken(const HttpResponse& response) {
     } catch (const DataError&) {
         return true;
     }
-}
-
-void Say(std::string_view text) {
-    Log::Info("SEND_TO_CHAT] {}", text);
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ std::string ChatLogger::AttachmentsText(std::span<const Attachment> records) {
 }
 
 Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
-    Say("Begin.");
+    Log::Info("SEND_TO_CHAT] Begin.");
     const std::string postMessage = ChatMethod("chat.postMessage");
     if (postMessage.empty()) co_return;
     const std::string& product = CurrentDevice().ProductName;
@@ -146,23 +143,24 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
     const Attachment alert{"ff5040", "Exception type", condition};
     HttpCall main({.Method = HttpMethod::Post,
                    .Url = postMessage,
-                   .Form = {{"token", Token()},
+                   .Form = {{"token", S_TOKEN()},
                             {"channel", BuildSetting::CHAT()},
                             {"text", AlertText()},
                             {"attachments", AttachmentsText({&alert, 1})},
                             {"icon_emoji", IconEmoji()},
                             {"username", product}}});
     co_await Until([&] { return main.Poll(); });
-    if (!main.Response().Failure.empty() || main.Response().Body.empty()) co_return Say("Failed to send main message.");
-    Say("Send main message.");
+    if (!main.Response().Failure.empty() || main.Response().Body.empty())
+        co_return Log::Info("SEND_TO_CHAT] Failed to send main message.");
+    Log::Info("SEND_TO_CHAT] Send main message.");
     std::optional<std::string> thread = ThreadTs(main.Response().Body);
-    if (!thread) co_return Say("Failed to parse thread ts");
+    if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts");
 
     std::vector<Attachment> facts = State()._additionalDatas;
     facts.push_back({"50ff40", "Callstack", stackTrace});
     HttpCall reply({.Method = HttpMethod::Post,
                     .Url = postMessage,
-                    .Form = {{"token", Token()},
+                    .Form = {{"token", S_TOKEN()},
                              {"thread_ts", *thread},
                              {"channel", BuildSetting::CHAT()},
                              {"attachments", AttachmentsText(facts)},
@@ -170,10 +168,10 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
                              {"username", product}}});
     co_await Until([&] { return reply.Poll(); });
     if (!reply.Response().Failure.empty() || reply.Response().Body.empty())
-        co_return Say("Failed to send thread message.");
-    Say("Send thread message.");
+        co_return Log::Info("SEND_TO_CHAT] Failed to send thread message.");
+    Log::Info("SEND_TO_CHAT] Send thread message.");
     thread = ThreadTs(reply.Response().Body);
-    if (!thread) co_return Say("Failed to parse thread ts2");
+    if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts2");
     co_await EndOfFrame();
 
     // Each report has a capture of its own, so that none uploads another's.
@@ -192,21 +190,21 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
     co_await Seconds(2);
 
     const std::optional<std::string> png = Files::Read(capture);
-    if (!png) co_return Say("Failed to make a Screenshop");
+    if (!png) co_return Log::Info("SEND_TO_CHAT] Failed to make a Screenshop");
     std::error_code ignored;
     std::filesystem::remove(capture, ignored);
     HttpCall upload({.Method = HttpMethod::Post,
                      .Url = ChatMethod("files.upload"),
-                     .Form = {{"token", Token()},
+                     .Form = {{"token", S_TOKEN()},
                               {"thread_ts", *thread},
                               {"channels", BuildSetting::CHAT()},
                               {"icon_emoji", IconEmoji()},
                               {"username", product},
                               {"file", *png, "screenshot.png", "image/png"}}});
     co_await Until([&] { return upload.Poll(); });
-    if (!WasTaken(upload.Response())) co_return Say("Failed to send screenshop message.");
-    Say("Send screenshop message.");
-    Say("End");
+    if (!WasTaken(upload.Response())) co_return Log::Info("SEND_TO_CHAT] Failed to send screenshop message.");
+    Log::Info("SEND_TO_CHAT] Send screenshop message.");
+    Log::Info("SEND_TO_CHAT] End");
 }
 
 }  // namespace Tallowick::Core

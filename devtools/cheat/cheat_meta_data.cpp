@@ -3,7 +3,7 @@
 #include "devtools/text_hash.h"
 #include "foundation/log_printers.h"
 
-namespace Tallowick::Util::Cheat {
+namespace Tallowick::Util::Cheat::MetaData {
 namespace {
 
 const LogClassPrinter& Printer() {
@@ -56,4 +56,4 @@ void CheatMetaData::SaveMetaData() const {
         Printer().Error("SaveMetaData", fmt::format("Failed to save CheatMetaData: {}", failure.message()));
 }
 
-}  // namespace Tallowick::Util::Cheat
+}  // namespace Tallowick::Util::Cheat::MetaData

@@ -2,7 +2,7 @@
 
 #include "foundation/common.h"
 
-namespace Tallowick::Util::Cheat {
+namespace Tallowick::Util::Cheat::MetaData {
 
 /// The last text that one item was used with.
 struct CheatStatusData {
@@ -38,5 +38,12 @@ private:
     int _lastSelectGroupIndex = 0;
     std::vector<CheatStatusData> _cheatStatusDatas;  ///< In the order the items were first looked up.
 };
+
+}  // namespace Tallowick::Util::Cheat::MetaData
+
+namespace Tallowick::Util::Cheat {
+
+using MetaData::CheatMetaData;
+using MetaData::CheatStatusData;
 
 }  // namespace Tallowick::Util::Cheat
