@@ -141,6 +141,15 @@ protected:
         const std::scoped_lock lock(mutex);
         return std::exchange(said, {});
     }
+    /// Runs until at least `count` requests have come in, however slowly the machine goes.
+    void AwaitCalls(std::size_t count) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                std::this_thread::sleep_for(1ms);
+                return Calls().size() >= count;
+            },
+            20));
+    }
     static std::string FieldOf(const Call& call, std::string_view name) {
         for (const auto& [key, value] : call.Fields) {
             if (key == name) return value;
@@ -187,7 +196,8 @@ TEST_F(ChatLoggerTest, AnErrorIsPostedThreadedWithACaptureAndFlaggedOncePerCallS
     EXPECT_THAT(RunReport(),
                 ElementsAre("Send main message.", "Send thread message.", "Send screenshop message.", "End"));
     FailHere();
-    RunFor(3);
+    AwaitCalls(4);
+    RunFor(1);
     EXPECT_EQ(Calls().size(), 4);
 
     // The flag goes its own way, and may come before or after the alert.
@@ -270,7 +280,8 @@ TEST_F(ChatLoggerTest, WithoutAPictureAServiceOrAnAddressTheReportStops) {
     unsetenv("TARNMOOR_CHAT_URL");
     const std::size_t before = Calls().size();
     FailThere();
-    RunFor(3);
+    AwaitCalls(before + 1);
+    RunFor(1);
     EXPECT_EQ(Calls().size(), before + 1);  // the database's flag alone
     Errors.Take();
 }
