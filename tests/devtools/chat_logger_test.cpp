@@ -244,7 +244,9 @@ TEST_F(ChatLoggerTest, AnErrorIsPostedThreadedWithACaptureAndFlaggedOncePerCallS
     // The token went to the service alone.
     for (const std::string& line : lines) EXPECT_THAT(line, Not(HasSubstr(kToken)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(Options.DataFolder)) {
-        if (file.is_regular_file()) EXPECT_THAT(Files::Read(file.path()).value_or(""), Not(HasSubstr(kToken)));
+        if (file.is_regular_file()) {
+            EXPECT_THAT(Files::Read(file.path()).value_or(""), Not(HasSubstr(kToken)));
+        }
     }
     Errors.Take();
 }
