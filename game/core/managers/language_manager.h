@@ -35,12 +35,14 @@ public:
     std::vector<LocalizationModel> GetTextDataList(LanguageDataType dataType, std::string_view key,
                                                    bool isContains) const;
 
-    /// Those that the options screen offers.
+    /// Those that the options screen offers, in the order its arrows step through them: every column of the sheet.
     static std::span<const SystemLanguage> LanguageList() { return languageList; }
 
 private:
     using Sheet = OrderedMap<std::string, LocalizationModel>;
-    static constexpr std::array languageList{SystemLanguage::Korean, SystemLanguage::English};
+    static constexpr std::array languageList{SystemLanguage::Korean,  SystemLanguage::English,
+                                             SystemLanguage::Spanish, SystemLanguage::Portuguese,
+                                             SystemLanguage::Russian, SystemLanguage::Japanese};
 
     void LoadData();
     const Sheet* FindSheet(LanguageDataType dataType) const;

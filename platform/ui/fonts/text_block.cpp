@@ -119,7 +119,7 @@ bool TextBlock::FitsAt(float size, Vec2 room) {
     const bool areWordsWhole = BreakLines(style.Wrap ? room.x / size : std::numeric_limits<float>::infinity());
     // The space between lines is no part of the letters, so a single line may use it up.
     const float height = lines.size() == 1 ? size : Size().y;
-    return areWordsWhole && Size().x <= room.x && height <= room.y;
+    return fits = areWordsWhole && Size().x <= room.x && height <= room.y;
 }
 
 const std::vector<const Piece*>& TextBlock::LeftToRight(const Line& line) {

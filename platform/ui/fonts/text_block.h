@@ -29,6 +29,8 @@ public:
 
     // These tell of the last arrangement.
     float FontSize() const { return fontSize; }
+    /// False when the text, at the smallest size that fitting allows, still cut a word or went out of its room.
+    bool Fits() const { return fits; }
     Vec2 Size() const;
     /// The clusters of each line, from left to right.
     std::vector<std::string> Lines();
@@ -57,6 +59,7 @@ private:
     std::vector<const Piece*> order;
     TextStyle style;
     float fontSize = 0;
+    bool fits = true;
 };
 
 }  // namespace Platform::UI

@@ -64,7 +64,11 @@ const Glyph& Typeface::GlyphOf(const Cluster& cluster, int size, float outline) 
     return glyph;
 }
 
-Typeface::Member* Typeface::FontFor(Cluster& cluster) {
+bool Typeface::Has(char32_t character) {
+    return FirstWith(character) != nullptr;
+}
+
+Typeface::Member* Typeface::FirstWith(char32_t character) {
     for (Member& member : members) {
         if (!std::exchange(member.WasTried, true)) {
             try {
@@ -73,8 +77,13 @@ Typeface::Member* Typeface::FontFor(Cluster& cluster) {
                 Log::Error("{}", error.what());
             }
         }
-        if (member.Opened && member.Opened->Has(cluster.First)) return &member;
+        if (member.Opened && member.Opened->Has(character)) return &member;
     }
+    return nullptr;
+}
+
+Typeface::Member* Typeface::FontFor(Cluster& cluster) {
+    if (Member* member = FirstWith(cluster.First)) return member;
     if (cluster.First == Unicode::kReplacement) return nullptr;
     cluster = {"\uFFFD", Unicode::kReplacement};
     return FontFor(cluster);

@@ -20,6 +20,8 @@ public:
 
     Typeface();
 
+    /// Whether some font has the character, which would otherwise be drawn as U+FFFD.
+    bool Has(char32_t character);
     /// How far the pen moves, in ems. A cluster that no font has is measured and drawn as U+FFFD.
     float Advance(const Cluster& cluster);
     /// Ems to add to the advance of `left` when `right` follows it.
@@ -47,6 +49,8 @@ private:
     };
     using GlyphKey = std::tuple<Cluster, int, int>;
 
+    /// The first font that has the character, opening the fonts on the way. Null when none has it.
+    Member* FirstWith(char32_t character);
     /// The first font that has the cluster, which is replaced when none has. Null when even that cannot be drawn.
     Member* FontFor(Cluster& cluster);
     Glyph Rasterise(Cluster cluster, int size, float outline, Atlas& atlas);

@@ -71,8 +71,7 @@ TEST_F(OptionsTest, TheLanguageChangesEveryTextAtOnceAndIsKept) {
     OpenOptions();
     EXPECT_EQ(Label(In("Banner/Title")).GetText(), "OPTIONS");
     EXPECT_EQ(Label(In("Version")).GetText(), "VERSION 1.0.0");
-    // With two languages, either arrow leads to the other.
-    TapOn(In("Language/Choice/Next"));
+    TapOn(In("Language/Choice/Prev"));
     EXPECT_EQ(Options().SelectedLanguage(), SystemLanguage::Korean);
     EXPECT_EQ(Label(In("Banner/Title")).GetText(), "설정");
     EXPECT_EQ(Label(In("Language/Choice/Name")).GetText(), "한국어");
@@ -83,9 +82,27 @@ TEST_F(OptionsTest, TheLanguageChangesEveryTextAtOnceAndIsKept) {
     Reopen();
     EXPECT_EQ(Label("Managers/MainView/Safe/SideButtons/Options/Label").GetText(), "설정");
     OpenOptions();
-    TapOn(In("Language/Choice/Prev"));
+    TapOn(In("Language/Choice/Next"));
     EXPECT_EQ(Label(In("Language/Choice/Name")).GetText(), "English");
     EXPECT_EQ(Label("Managers/MainView/Safe/SideButtons/Options/Label").GetText(), "OPTIONS");
+}
+
+TEST_F(OptionsTest, TheArrowsStepThroughEveryLanguageAndWrapAround) {
+    const std::pair<SystemLanguage, const char*> order[] = {
+        {SystemLanguage::Spanish, "Español"}, {SystemLanguage::Portuguese, "Português"},
+        {SystemLanguage::Russian, "Русский"}, {SystemLanguage::Japanese, "日本語"},
+        {SystemLanguage::Korean, "한국어"},   {SystemLanguage::English, "English"}};
+    OpenOptions();
+    for (const auto& [language, name] : order) {
+        TapOn(In("Language/Choice/Next"));
+        EXPECT_EQ(Options().SelectedLanguage(), language) << name;
+        EXPECT_EQ(Label(In("Language/Choice/Name")).GetText(), name);
+    }
+    TapOn(In("Language/Choice/Prev"));
+    EXPECT_EQ(Options().SelectedLanguage(), SystemLanguage::Korean);
+    TapOn(In("Language/Choice/Prev"));
+    EXPECT_EQ(Options().SelectedLanguage(), SystemLanguage::Japanese);
+    EXPECT_EQ(Label(In("Banner/Title")).GetText(), "設定");
 }
 
 TEST_F(OptionsTest, OnlyADevelopmentBuildHasTheSwitchesForAds) {

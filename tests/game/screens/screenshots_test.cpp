@@ -1,6 +1,7 @@
 // The pictures that scripts/screenshots takes: every screen at the reference size, and the main view at the tallest
 // and the widest shapes that the interface must fit. They are saved only when TARNMOOR_SCREENSHOTS names a folder.
 
+#include "game/core/managers/option_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
 #include "game/screens/offers/ui_popup_no_ads.h"
@@ -83,6 +84,22 @@ TEST_F(ScreenshotsTest, EveryScreen) {
     Shoot("no_ads", [] { View().OpenPopupNoAds(); });
     Shoot("no_ads_pack", [] { Get<UIPopupNoAds>(In("NoAdsPack")).Open(); });
     Shoot("rate_us", [] { View().OpenPopupRateUs(); });
+}
+
+TEST_F(ScreenshotsTest, EveryLanguage) {
+    OpenBusyCafe();
+    for (const auto& [language, name] : {std::pair{SystemLanguage::Japanese, "ja"},
+                                         {SystemLanguage::Russian, "ru"},
+                                         {SystemLanguage::Spanish, "es"},
+                                         {SystemLanguage::Portuguese, "pt"},
+                                         {SystemLanguage::Korean, "ko"}}) {
+        OptionManager::Instance()->SetSelectedLanguage(language);
+        RunFor(0.3);
+        Draw(fmt::format("main_view_{}", name));
+        ShootByTap(fmt::format("options_{}", name), "Safe/SideButtons/Options");
+        ShootByTap(fmt::format("menu_{}", name), "Safe/BottomButtons/Menu");
+        ShootByTap(fmt::format("player_upgrades_{}", name), "Safe/BottomButtons/Player");
+    }
 }
 
 }  // namespace

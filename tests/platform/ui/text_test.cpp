@@ -57,17 +57,30 @@ TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
     block.Arrange({.Size = 60}, {300, 500});
     EXPECT_EQ(block.Lines().size(), 1u);
     EXPECT_THAT(block.Size().x, testing::AllOf(testing::Gt(270), testing::Le(301)));
+    EXPECT_TRUE(block.Fits());
+
+    // Below its smallest size it gives up, and says so.
+    block.Arrange({.Size = 60, .MinSize = 30}, {300, 500});
+    EXPECT_EQ(block.FontSize(), 30);
+    EXPECT_FALSE(block.Fits());
+    block.SetText("Две\nстроки", UI::Markup::Tags);
+    block.Arrange({.Size = 40, .Fit = false}, {300, 60});
+    EXPECT_FALSE(block.Fits());
+    block.Arrange({.Size = 40, .Fit = false}, {300, 100});
+    EXPECT_TRUE(block.Fits());
 }
 
 TEST_F(TextTest, EveryScriptHasGlyphsOfItsOwn) {
     UI::Typeface& typeface = UI::Typeface::Current();
     const Rect replacement = typeface.GlyphOf({"\uFFFD", 0xFFFD}, 40, 0).Box;
     EXPECT_EQ(typeface.GlyphOf({"\U0010FFFD", 0x10FFFD}, 40, 0).Box, replacement);
+    EXPECT_FALSE(typeface.Has(0x10FFFD));
     std::vector<UI::Piece> pieces;
     UI::Shape("ãñЖ카カ咖กق★", UI::Markup::None, pieces);
     for (const UI::Piece& piece : pieces) {
         const UI::Glyph& glyph = typeface.GlyphOf(piece.Cluster, 40, 0);
         EXPECT_TRUE(glyph.Region.Texture && glyph.Box != replacement) << piece.Cluster.Text;
+        EXPECT_TRUE(typeface.Has(piece.Cluster.First)) << piece.Cluster.Text;
     }
 }
 
