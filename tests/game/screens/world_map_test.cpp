@@ -96,6 +96,7 @@ TEST_F(WorldMapTest, EachMapKeepsItsOwnProgressAndMoneyOnTheWayThereAndBack) {
     };
 
     travelTo("Map_02");
+    EXPECT_TRUE(IsShown(kMapButton)) << "The way back is there from the start";
     EXPECT_EQ(Hub().UnlockCount(), 0);
     EXPECT_EQ(Hub().PlayerMoney(), GameManager::kStartingMoney);
     Hub().AdjustMoney(-50);  // What the pay-in zones take as the first two are bought.

@@ -1,5 +1,7 @@
 #include "tools/bake/models/parts.h"
 
+#include <fmt/format.h>
+
 namespace Bake {
 namespace {
 

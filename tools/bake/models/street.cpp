@@ -24,7 +24,8 @@ Shape Palm() {
     Shape crown;
     for (int frond = 0; frond < 7; ++frond) {
         const Color green = frond % 2 ? kLeaf : Lerp(kLeaf, kGrass, 0.5f);
-        crown += Block({1.5f, 0.07f, 0.42f}, green, 0.03f).At(0.75f, 0, 0).Turned(0, 0, -22).Turned(0, frond * 51.4f, 0);
+        crown +=
+            Block({1.5f, 0.07f, 0.42f}, green, 0.03f).At(0.75f, 0, 0).Turned(0, 0, -22).Turned(0, frond * 51.4f, 0);
     }
     return {trunk.Up(-kFooting), crown.At(0.36f, 3.25f, 0), Foliage(0.22f, kCocoa).At(0.36f, 3.15f, 0)};
 }
