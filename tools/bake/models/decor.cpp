@@ -189,7 +189,6 @@ const Recipe kDecor([](const Output& output) {
                  {"easel", Easel()},
                  {"cafe_sign", CafeSign()},
                  {"awning", Awning(2, 0.9f, kCoral).Up(2.5f)},
-                 {"awning_teal", Awning(2, 0.9f, kTeal).Up(2.5f)},
                  {"parasol", Parasol(kCoral)},
                  {"parasol_teal", Parasol(kTeal)}});
 });

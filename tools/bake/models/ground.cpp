@@ -1,6 +1,6 @@
-#include "tools/bake/models/parts.h"
-
 #include <fmt/format.h>
+
+#include "tools/bake/models/parts.h"
 
 namespace Bake {
 namespace {
