@@ -117,7 +117,7 @@ protected:
     static const std::vector<UnlockableItem>& Sequence() { return GameManager::Instance()->GetUnlockableItems(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, testing::Values("Map_01"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, testing::Values("Map_01", "Map_02"));
 
 TEST_P(MapTest, EveryReferenceIsSet) {
     RunFor(60);  // So that customers, cars and items have come out of their templates.

@@ -22,6 +22,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine
         .add_option("--overlay", options.Launch.Overlays, "Let this folder's resources replace the shipped ones")
         ->type_name("DIR");
+    commandLine.add_option("--map", options.Map, "Play this map in place of the last one played")->type_name("NAME");
     commandLine.add_option_function<std::string>("--unlocks", readUnlocks, "End when the map has so many unlocks")
         ->type_name("N|all");
     commandLine.add_option_function<double>("--seconds", readSeconds, "End after so much game time")->type_name("S");

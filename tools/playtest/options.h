@@ -14,6 +14,7 @@ struct Options {
 
     LaunchOptions Launch;
     std::uint64_t Seed = 1;
+    std::string Map;                     ///< Opened in place of the last map played; empty for that one.
     std::optional<int> Unlocks;          ///< It ends when the open map has so many.
     std::optional<double> Seconds;       ///< It ends after so much game time.
     double GiveUpSeconds = 4 * 60 * 60;  ///< In place of `Seconds`, when that is not given.

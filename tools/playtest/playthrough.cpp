@@ -2,6 +2,7 @@
 
 #include "app/startup/loader.h"
 #include "game/core/progression/game_manager.h"
+#include "game/screens/world_map/ui_popup_world_map.h"
 #include "platform/render/image.h"
 
 namespace Playtest {
@@ -31,6 +32,12 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
       engine(ForEngine(options)),
       observer(remark),
       bot(options.IsIdle ? Bot::Mode::Idle : Bot::Mode::Working, remark) {
+    if (!options.Map.empty()) {
+        if (!options.Map.starts_with("Map_") || std::ranges::count(Scene::List(), options.Map) == 0)
+            throw Error("\"{}\" is not a map of the game", options.Map);
+        // The game opens the last map played, as it does for a player who comes back.
+        Prefs().SetString(UIPopupWorldMap::LastMapKey(), options.Map);
+    }
     OpenFirstScene();
     // The loading screen is not part of the play.
     if (!CurrentScene().FindFirst<Tallowick::Core::Loader>()) return;

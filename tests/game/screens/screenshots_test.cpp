@@ -5,6 +5,7 @@
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
 #include "game/screens/offers/ui_popup_no_ads.h"
+#include "game/screens/world_map/ui_popup_world_map.h"
 #include "game/world/unlocks/unlock_listeners.h"
 #include "tests/game/map_screens_test.h"
 
@@ -57,6 +58,25 @@ TEST_F(ScreenshotsTest, MainView) {
         }
         Draw(name);
     }
+}
+
+TEST_F(ScreenshotsTest, TheSeasideCafeNewAndFullyBuilt) {
+    Prefs().SetString(UIPopupWorldMap::LastMapKey(), "Map_02");
+    Prefs().SetInt("showed_opening", 1);  // A player who comes to the second map has seen the story.
+    Prefs().Flush();
+    StartThroughLoading();
+    ASSERT_EQ(CurrentScene().Name(), "Map_02");
+    RunFor(3);
+    Draw("seaside_start");
+
+    GameManager::SaveSceneData({.Money = 5000, .UnlockCount = INT_MAX}, "Map_02");
+    StartThroughLoading();
+    RunFor(60);  // Customers come in, order, and sit down.
+    CloseAll();
+    Object("Managers/Player").GetTransform().SetPosition({14, 0, 1.5});  // On the deck, among the guests.
+    RunFor(1);
+    EXPECT_THAT(Errors.Take(), testing::IsEmpty());
+    Draw("seaside_full");
 }
 
 TEST_F(ScreenshotsTest, EveryScreen) {

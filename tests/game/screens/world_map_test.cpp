@@ -29,12 +29,6 @@ protected:
         TapOn(kMapButton);
         RunFor(0.4);
     }
-    /// Lets the world map travel to a second map, a small café.
-    void ShipSecondMap() {
-        const Path repository = std::filesystem::canonical(ShippedContentFolders().back()).parent_path();
-        WriteContent("scenes/Map_02.json", Files::Read(repository / "tests/game/small_cafe.json").value());
-        WriteContent("settings/scenes.json", R"({"Scenes": ["Loading", "Start", "Opening", "Map_01", "Map_02"]})");
-    }
 };
 
 TEST_F(WorldMapTest, EachPlaceShowsWhetherItIsHereOpenLockedOrToCome) {
@@ -82,27 +76,48 @@ TEST_F(WorldMapTest, AFirstTapSelectsAPlaceAndASecondTravelsThere) {
     EXPECT_TRUE(IsShown(Place("Map_02", "Glow")) && !IsShown(Place("Map_01", "Glow")));
     EXPECT_EQ(Get<UI::Text>(TopBar("Money/Amount")).GetText(), "0");
     EXPECT_EQ(Get<UI::Image>(TopBar("Money/Icon")).GetSprite(), LoadAsset<Sprite>("sprites/ui/money_blue"));
-
-    // The second map is built by a later part of the game: until then the journey fails, and says so.
-    TapOn(Place("Map_02"));
-    Step(2);
-    EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr("Map_02")));
-    EXPECT_EQ(CurrentScene().Name(), "Map_01");
-    EXPECT_FALSE(IsShown("Managers/MainView/Loading") || Prefs().HasKey(UIPopupWorldMap::LastMapKey()));
-
-    ShipSecondMap();
-    Reopen();
-    OpenWorldMap();
-    TapOn(Place("Map_02"));
     TapOn(Place("Map_02"));
     EXPECT_EQ(CurrentScene().Name(), "Map_02");
+    EXPECT_EQ(LastMap(), "Map_02");
+}
+
+TEST_F(WorldMapTest, EachMapKeepsItsOwnProgressAndMoneyOnTheWayThereAndBack) {
+    UnlockAllBut(0);
+    Hub().AdjustMoney(1350);
+    const std::int64_t firstMapMoney = Hub().PlayerMoney();
+    const int firstMapUnlocks = Hub().UnlockCount();
+    const auto travelTo = [&](std::string_view map) {
+        CloseAll();  // The level that a purchase brings is being celebrated.
+        OpenWorldMap();
+        TapOn(Place(map));
+        TapOn(Place(map));
+        RunFor(0.5);
+        ASSERT_EQ(CurrentScene().Name(), map);
+    };
+
+    travelTo("Map_02");
+    EXPECT_TRUE(IsShown(kMapButton)) << "The way back is there from the start";
+    EXPECT_EQ(Hub().UnlockCount(), 0);
+    EXPECT_EQ(Hub().PlayerMoney(), GameManager::kStartingMoney);
+    Hub().AdjustMoney(-50);  // What the pay-in zones take as the first two are bought.
+    Hub().BuyUnlockable();
+    Hub().BuyUnlockable();
+    RunFor(0.5);
+    const std::int64_t secondMapMoney = Hub().PlayerMoney();
+
+    travelTo("Map_01");
+    EXPECT_EQ(Hub().UnlockCount(), firstMapUnlocks);
+    EXPECT_EQ(Hub().PlayerMoney(), firstMapMoney);
+
+    travelTo("Map_02");
+    EXPECT_EQ(Hub().UnlockCount(), 2);
+    EXPECT_EQ(Hub().PlayerMoney(), secondMapMoney);
     EXPECT_EQ(LastMap(), "Map_02");
 }
 
 TEST_F(WorldMapTest, ABrokenMapLeavesThePlayerWhereTheyWere) {
     UnlockAllBut(0);
     WriteContent("scenes/Map_02.json", R"({"objects": [{"name": "Broken", "components": {"NoSuchThing": {}}}]})");
-    WriteContent("settings/scenes.json", R"({"Scenes": ["Loading", "Start", "Opening", "Map_01", "Map_02"]})");
     Prefs().SetString(UIPopupWorldMap::LastMapKey(), "Map_01");
     OpenWorldMap();
     TapOn(Place("Map_02"));
@@ -127,7 +142,6 @@ TEST_F(WorldMapTest, BuyingTheSignShowsTheWorldMapAndARedDotUntilTheNewMapIsVisi
     RunFor(0.3);
     Draw();
 
-    ShipSecondMap();
     Reopen();
     EXPECT_TRUE(HasRedDot());
     OpenWorldMap();

@@ -87,6 +87,21 @@ TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
     EXPECT_GE(claims ? std::ssize(*claims) : 0, Map().PassLevel() - 1);
 }
 
+TEST_F(PlaythroughTest, ItPlaysTheMapThatItIsAskedForAndOnlyThatMapsSave) {
+    Asked.Map = "Map_02";
+    Asked.Unlocks = 8;
+    Playthrough run = Start();
+    const Report report = run.Play();
+
+    ASSERT_TRUE(report.IsSuccess) << Remarks.back();
+    EXPECT_EQ(report.Map, "Map_02");
+    EXPECT_EQ(report.Errors, 0);
+    EXPECT_EQ(GameManager::GetSceneData("Map_01"), std::nullopt);
+
+    Asked.Map = "Map_09";
+    EXPECT_THROW(Start(), Error);
+}
+
 TEST_F(PlaythroughTest, TheBotClaimsTheDailyRewardWhenItsButtonIsThere) {
     Asked.Unlocks = 3;
     Playthrough run = Start();

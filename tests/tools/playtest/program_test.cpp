@@ -70,6 +70,7 @@ TEST_F(PlaytestProgramTest, ItRefusesBadOptionsAndAGameThatDoesNotStart) {
         {{"--seed", "x"}, "--seed"},
         {{"--size", "540"}, "screen size"},
         {{"--fast"}, "--fast"},
+        {{"--map", "Empty"}, "Empty"},
         {{"--overlay", Content / "missing"}, "not a folder"},
         {{"--overlay", Content / "broken"}, "cannot be opened"},
     };

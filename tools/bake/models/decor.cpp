@@ -160,14 +160,14 @@ Shape CafeSign() {
     return {Block({2.8f, 1, 0.16f}, kWood), sign, sign.Turned(0, 180, 0)};
 }
 
-Shape Parasol() {
+Shape Parasol(const Color& color) {
     Shape canopy;
     const std::vector<Vec2> rim = Circle(1.1f, 10);
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const Vec3 a(rim[i].x, 1.95f, rim[i].y), b(rim[(i + 1) % rim.size()].x, 1.95f, rim[(i + 1) % rim.size()].y);
         const Vec3 out = Flat(a + b), hem(0, -0.13f, 0);
-        canopy.AddFace({{a}, {b}, {{0, 2.4f, 0}}}, i % 2 ? kCream : kCoral);
-        canopy.AddFace({{a, out}, {b, out}, {b + hem, out}, {a + hem, out}}, i % 2 ? kCream : kCoral);
+        canopy.AddFace({{a}, {b}, {{0, 2.4f, 0}}}, i % 2 ? kCream : color);
+        canopy.AddFace({{a, out}, {b, out}, {b + hem, out}, {a + hem, out}}, i % 2 ? kCream : color);
     }
     return {canopy.Faceted(),
             Lathe({{0.26f, 0, kStone}, {0.22f, 0.1f}, {0.035f, 0.12f, kWood}, {0.035f, 2.45f}, {0, 2.52f}}, 6)};
@@ -189,7 +189,8 @@ const Recipe kDecor([](const Output& output) {
                  {"easel", Easel()},
                  {"cafe_sign", CafeSign()},
                  {"awning", Awning(2, 0.9f, kCoral).Up(2.5f)},
-                 {"parasol", Parasol()}});
+                 {"parasol", Parasol(kCoral)},
+                 {"parasol_teal", Parasol(kTeal)}});
 });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tools/bake/models/parts.h"
 
 namespace Bake {
@@ -7,6 +9,11 @@ namespace {
 constexpr float kGrassLevel = -0.12f;
 constexpr float kRoadLevel = -0.09f;
 constexpr float kPavementLevel = -0.02f;
+constexpr float kSandLevel = -0.1f;
+constexpr float kSeaLevel = -0.3f;
+
+constexpr Color kSand = Lerp(kLatte, kCream, 0.45f);
+constexpr Color kSea = Lerp(kSky, kDenim, 0.55f);
 
 /// A square floor of `columns` by `rows` tiles, coloured by their place.
 Shape Tiles(float size, int columns, int rows, const std::function<Color(int, int)>& paint) {
@@ -52,6 +59,24 @@ Shape Pavement(float size) {
 
 Shape Lawn() {
     return Tiles(8, 1, 4, [](int, int z) { return z % 2 ? kGrass : Lerp(kGrass, kLeaf, 0.13f); }).Up(kGrassLevel);
+}
+
+/// A beach of 8 m square, in drifts of two shades along x, so that it may be stretched that way.
+Shape Sand() {
+    return Tiles(8, 1, 4, [](int, int z) { return z % 2 ? kSand : Lerp(kSand, kLatte, 0.3f); }).Up(kSandLevel);
+}
+
+/// Open water of 8 m square: bands that grow paler towards the beach, which lies to its +z.
+Shape Sea() {
+    return Tiles(8, 1, 4, [](int, int z) { return Lerp(Darker(kSea, 0.25f), Lighter(kSea, 0.15f), z / 3.0f); })
+        .Up(kSeaLevel);
+}
+
+/// Where the sea meets the beach, which lies to its +z: wet sand, then a ribbon of foam.
+Shape Shore() {
+    return {Patch(8, 1.4f, Darker(kSand, 0.25f)).At(0, 0, 0.7f).Up(kSandLevel + 0.005f),
+            Patch(8, 0.35f, kWhite).At(0, 0, 0.1f).Up(kSandLevel + 0.01f),
+            Patch(8, 1.6f, Lighter(kSea, 0.35f)).At(0, 0, -0.8f).Up(kSandLevel + 0.005f)};
 }
 
 Shape Asphalt(float length, float width) {
@@ -100,10 +125,15 @@ const Recipe kGround([](const Output& output) {
                      {sized("kitchen"), Checker(size, 0.5f, Lighter(kMint, 0.8f), Lighter(kMint, 0.4f))},
                      {sized("washroom"), Checker(size, 0.5f, Lighter(kSky, 0.8f), Lighter(kSky, 0.35f))},
                      {sized("deck"), Deck(size)},
-                     {sized("pavement"), Pavement(size)}});
+                     {sized("pavement"), Pavement(size)},
+                     {sized("shore_tiles"), Checker(size, 0.5f, Lighter(kIce, 0.5f), Lighter(kTeal, 0.45f))},
+                     {sized("boardwalk"), Planks(size, Lighter(kStone, 0.35f), Lerp(kStone, kLatte, 0.5f))}});
     }
     WriteModels(output, "ground",
                 {{"grass", Lawn()},
+                 {"sand", Sand()},
+                 {"sea", Sea()},
+                 {"shore", Shore()},
                  {"road", Road()},
                  {"crossing", Shape{Asphalt(4, 6), Marking(2.6f, 0.45f).Row(6, {0, 0, 0.92f})}},
                  {"asphalt", Asphalt(2, 2)},

@@ -15,6 +15,21 @@ Shape LeafyTree(const Color& dark, const Color& light) {
             Foliage(0.6f, dark).At(-0.55f, 1.6f, -0.5f), Foliage(0.62f, light).At(-0.25f, 2.7f, 0.15f)};
 }
 
+/// A leaning trunk in rings, under a crown of drooping fronds.
+Shape Palm() {
+    Shape trunk;
+    for (int ring = 0; ring < 6; ++ring)
+        trunk += Lathe({{0.2f - ring * 0.012f, 0, ring % 2 ? kWood : kCrust}, {0.17f - ring * 0.012f, 0.55f}}, 6)
+                     .At(ring * 0.06f, ring * 0.55f, 0);
+    Shape crown;
+    for (int frond = 0; frond < 7; ++frond) {
+        const Color green = frond % 2 ? kLeaf : Lerp(kLeaf, kGrass, 0.5f);
+        crown +=
+            Block({1.5f, 0.07f, 0.42f}, green, 0.03f).At(0.75f, 0, 0).Turned(0, 0, -22).Turned(0, frond * 51.4f, 0);
+    }
+    return {trunk.Up(-kFooting), crown.At(0.36f, 3.25f, 0), Foliage(0.22f, kCocoa).At(0.36f, 3.15f, 0)};
+}
+
 Shape Fir() {
     const auto tier = [](float radius, float lightness) {
         return Lathe({{radius * 0.8f, 0, Lerp(kTeal, kGrass, lightness)}, {radius, 0.12f}, {0, radius * 1.35f}}, 7)
@@ -132,6 +147,7 @@ const Recipe kStreet([](const Output& output) {
                 {{"tree", LeafyTree(kLeaf, kGrass)},
                  {"tree_blossom", LeafyTree(kPink, Lighter(kPink, 0.5f))},
                  {"tree_fir", Fir()},
+                 {"palm", Palm()},
                  {"bush", Bush()},
                  {"hedge", Hedge()},
                  {"flowers", Flowers()},
