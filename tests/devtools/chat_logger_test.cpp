@@ -239,6 +239,7 @@ TEST_F(ChatLoggerTest, AnErrorIsPostedThreadedWithACaptureAndFlaggedOncePerCallS
     // Another call stack is another report.
     FailThere();
     EXPECT_THAT(RunReport(), testing::Contains("End"));
+    AwaitCalls(8);
     EXPECT_EQ(Calls().size(), 8);
 
     // The token went to the service alone.
@@ -279,12 +280,13 @@ TEST_F(ChatLoggerTest, WithoutAPictureAServiceOrAnAddressTheReportStops) {
     FailDeep(1);
     EXPECT_THAT(RunReport(), ElementsAre("Failed to send main message."));
 
+    // Two flags so far, each on its own way, and the first report's alert and reply.
+    AwaitCalls(4);
     unsetenv("TARNMOOR_CHAT_URL");
-    const std::size_t before = Calls().size();
     FailThere();
-    AwaitCalls(before + 1);
+    AwaitCalls(5);
     RunFor(1);
-    EXPECT_EQ(Calls().size(), before + 1);  // the database's flag alone
+    EXPECT_EQ(Calls().size(), 5);  // the database's flag alone
     Errors.Take();
 }
 
