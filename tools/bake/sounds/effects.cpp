@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tools/bake/recipe.h"
 #include "tools/bake/sounds/synthesiser.h"
 
