@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tools/bake/recipe.h"
 #include "tools/bake/sounds/synthesiser.h"
 
@@ -15,7 +17,8 @@ Track Machine() {
     return track;
 }
 
-// All are in C major, like the music. Those that come in bursts are the quietest.
+// All are in C major, like the music. Those that come in bursts are the quietest, and the stations' leave room for
+// the six machines, two counters and two doors of a full café to sound together.
 const Recipe kEffects([](const Output& output) {
     const auto write = [&](std::string_view name, float peak, const Track& track) {
         output.Write(fmt::format("sounds/{}.wav", name), track.ToWav(peak));
@@ -46,9 +49,9 @@ const Recipe kEffects([](const Output& output) {
 
     write("money", 0.35f, Track(0.35f).Run(kBell, 0, {88, 93}, 0.045f, 0.18f));
     write("stack", 0.5f, Track(0.14f).Note(kPop, 0, 64, 0.08f, 1, 9));
-    write("counter", 0.6f, Track(0.8f).Noise(0, 0.09f, 600, 4000, 2).Run(kBell, 0.08f, {91, 96}, 0.02f, 0.55f));
-    write("door", 0.45f, Track(0.9f).Noise(0, 0.35f, 200, 900, 1.5f, 0.1f).Run(kBell, 0.04f, {88, 84}, 0.16f, 0.5f));
-    write("machine", 0.4f, Machine());
+    write("counter", 0.45f, Track(0.8f).Noise(0, 0.09f, 600, 4000, 2).Run(kBell, 0.08f, {91, 96}, 0.02f, 0.55f));
+    write("door", 0.35f, Track(0.9f).Noise(0, 0.35f, 200, 900, 1.5f, 0.1f).Run(kBell, 0.04f, {88, 84}, 0.16f, 0.5f));
+    write("machine", 0.2f, Machine());
 });
 
 }  // namespace
