@@ -29,7 +29,9 @@ protected:
 
     bool Steer(const Vec3& direction) {
         auto& joystick = Get<UI::Joystick>("Managers/Joystick");
-        const Vec2 middle = joystick.GetRect().WorldRect().Center();
+        // Where a thumb goes, low on the screen and clear of the player.
+        const Rect rect = joystick.GetRect().WorldRect();
+        const Vec2 middle = rect.Min + rect.Size() * Vec2(0.5f, 0.25f);
         if (!isDown) {
             if (!joystick.IsUsable() || UI::PointerRouter::Current().PressTargetAt(middle) != Ref(joystick.Object()))
                 return false;
@@ -70,7 +72,7 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock
             shown = {Guidance(), target};
             steps.push_back(fmt::format("{:.1f}s \"{}\" -> {}", frame * kFrame, shown.first,
                                         target ? target->Object().Path() : "nothing"));
-            drawIn = 30;
+            if (target) drawIn = 10;
         }
         if (drawIn >= 0 && drawIn-- == 0) Draw(fmt::format("tutorial_{:02}", ++step));
         // Whatever popup opens on the way is closed, as a player does to get back to the café.
