@@ -61,6 +61,7 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock
     std::int64_t money = Hub().PlayerMoney();
     int unlocksWhenPaid = -1;
     bool isCollecting = false;
+    double paidAt = 0;  // seconds
     std::pair<std::string, Ref<Transform>> shown;
     int step = 0, drawIn = -1;
     std::vector<std::string> steps;
@@ -75,19 +76,25 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock
             if (target) drawIn = 10;
         }
         if (drawIn >= 0 && drawIn-- == 0) Draw(fmt::format("tutorial_{:02}", ++step));
-        // Whatever popup opens on the way is closed, as a player does to get back to the café.
-        if (!(target ? WalkTowards(target->Position()) : (Lift(), true)) && !isDown) CloseAll();
+        if (!target) {
+            Lift();
+        } else if (!WalkTowards(target->Position())) {
+            CloseAll();  // whatever popup opened on the way, as a player does to get back to the café
+        }
         Step();
         // The first customer's pay lies on their table, and the guidance says when to pick it up.
         isCollecting |= shown.first == "Collect your money";
-        if (Hub().PlayerMoney() > money && unlocksWhenPaid < 0 && isCollecting) unlocksWhenPaid = Hub().UnlockCount();
+        if (Hub().PlayerMoney() > money && unlocksWhenPaid < 0 && isCollecting) {
+            unlocksWhenPaid = Hub().UnlockCount();
+            paidAt = frame * kFrame;
+        }
         money = Hub().PlayerMoney();
     }
     std::string trail;
     for (const std::string& line : steps) trail += line + "\n";
     EXPECT_GE(unlocksWhenPaid, 0) << "The first customer's pay never reached the player:\n" << trail;
-    EXPECT_GT(Hub().UnlockCount(), unlocksWhenPaid) << trail;
-    std::cout << trail;
+    EXPECT_LE(paidAt, 120) << "The first meal should be paid within two minutes:\n" << trail;
+    EXPECT_GT(Hub().UnlockCount(), unlocksWhenPaid) << "Nothing was bought after the first pay:\n" << trail;
 }
 
 }  // namespace
