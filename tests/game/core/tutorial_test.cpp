@@ -56,7 +56,7 @@ protected:
     Vec2 finger;
 };
 
-TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock) {
+TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAndEndsTheSteps) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     std::int64_t money = Hub().PlayerMoney();
     int unlocksWhenPaid = -1;
@@ -67,7 +67,8 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock
     std::vector<std::string> steps;
     constexpr int kMostFrames = 6 * 60 * 60;
     for (int frame = 0; frame < kMostFrames; ++frame) {
-        if (unlocksWhenPaid >= 0 && Hub().UnlockCount() > unlocksWhenPaid) break;
+        const bool hasBoughtAfterPay = unlocksWhenPaid >= 0 && Hub().UnlockCount() > unlocksWhenPaid;
+        if (hasBoughtAfterPay && tutorial->GetCurrentActiveTutorialKey().empty()) break;
         const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
         if (std::pair(Guidance(), target) != shown) {
             shown = {Guidance(), target};
@@ -95,6 +96,7 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerAndBuysTheNextUnlock
     EXPECT_GE(unlocksWhenPaid, 0) << "The first customer's pay never reached the player:\n" << trail;
     EXPECT_LE(paidAt, 120) << "The first meal should be paid within two minutes:\n" << trail;
     EXPECT_GT(Hub().UnlockCount(), unlocksWhenPaid) << "Nothing was bought after the first pay:\n" << trail;
+    EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
 }
 
 }  // namespace
