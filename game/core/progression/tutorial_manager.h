@@ -23,8 +23,8 @@ struct StackTypeTransformPair {
 ///
 /// A step is due while the item unlocked last has a tutorial key that is not completed, and reaching the arrow's
 /// target completes it: where the target lies in a station's zone, only once the station has worked for the player, so
-/// that a step is done and not just visited. Otherwise the arrow shows the pay-in zone, if the player can afford it, or else a place that
-/// suits what the player carries.
+/// that a step is done and not just visited. Otherwise the arrow shows the pay-in zone, if the player can afford it, or
+/// else a place that suits what the player carries.
 class TutorialManager : public SingletonBase<TutorialManager> {
 public:
     Ref<Transform> CurrentTutorialArrowTarget;

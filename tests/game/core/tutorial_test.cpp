@@ -19,7 +19,8 @@ protected:
     bool WalkTowards(const Vec3& target) {
         const Vec3 from = Hub().Player->Position();
         const std::vector<Vec3> corners = NavMeshSurface::Current()->Mesh().FindPath(from, target).Corners;
-        const auto next = std::ranges::find_if(corners, [&](const Vec3& c) { return glm::length(Flat(c - from)) > kArrived; });
+        const auto next =
+            std::ranges::find_if(corners, [&](const Vec3& c) { return glm::length(Flat(c - from)) > kArrived; });
         if (next == corners.end()) {
             Lift();
             return true;
