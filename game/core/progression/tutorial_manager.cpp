@@ -4,6 +4,8 @@
 #include "game/core/managers/language_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/world/actors/acting_animation_controller.h"
+#include "game/world/interaction/interact_area.h"
+#include "game/world/interaction/interactor_controller.h"
 #include "game/world/stacks/base_stack.h"
 #include "game/world/stations/drive_thru.h"
 #include "game/world/stations/table_seat.h"
@@ -97,8 +99,17 @@ void TutorialManager::ShowCompletionMessage(std::string_view) {
 }
 
 void TutorialManager::SetCurrentTutorialArrowTarget(Ref<Transform> target) {
+    if (currentTargetZone) currentTargetZone->OnInteracted.UnsubscribeAll(this);
     CurrentTutorialArrowTarget = target;
     currentTargetCollider = target ? target->Object().GetComponent<Collider>() : nullptr;
+    currentTargetZone = target ? target->Object().GetComponentInParent<InteractArea>() : nullptr;
+    hasWorkedAtTarget = false;
+    if (!currentTargetZone) return;
+    currentTargetZone->OnInteracted.Subscribe(this, [this] {
+        const Ref<InteractorController> interactor = currentTargetZone->Interactor;
+        const Ref<ActingAnimationController> player = GameManager::Instance()->Player;
+        if (interactor && player && &interactor->Object() == &player->Object()) hasWorkedAtTarget = true;
+    });
 }
 
 Ref<Transform> TutorialManager::GetTutorialArrowTargetDynamic(StackType stackType) const {
@@ -146,6 +157,7 @@ Ref<Transform> TutorialManager::PlaceForWhatIsCarried() const {
 }
 
 bool TutorialManager::HasReachedTarget(const Vec3& playerPosition) const {
+    if (currentTargetZone) return hasWorkedAtTarget;
     if (currentTargetCollider && currentTargetCollider->IsTrigger) {
         return currentTargetCollider->WorldBounds().Grown(playerRadius / 2).Contains(playerPosition);
     }

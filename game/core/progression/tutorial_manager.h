@@ -8,6 +8,7 @@
 namespace Tarnmoor {
 
 class BaseStack;
+class InteractArea;
 struct UnlockableItem;
 
 /// The places to point at while the player carries one kind of item.
@@ -21,8 +22,9 @@ struct StackTypeTransformPair {
 /// Guides the player with one line of text and one arrow.
 ///
 /// A step is due while the item unlocked last has a tutorial key that is not completed, and reaching the arrow's
-/// target completes it. Otherwise the arrow shows the pay-in zone, if the player can afford it, or else a place that
-/// suits what the player carries.
+/// target completes it: where the target lies in a station's zone, only once the station has worked for the player, so
+/// that a step is done and not just visited. Otherwise the arrow shows the pay-in zone, if the player can afford it, or
+/// else a place that suits what the player carries.
 class TutorialManager : public SingletonBase<TutorialManager> {
 public:
     Ref<Transform> CurrentTutorialArrowTarget;
@@ -71,6 +73,8 @@ private:
     Places tutorialArrowTargetByStackType;
     Places alternativeTutorialArrowTargetByStackType;
     Ref<Collider> currentTargetCollider;
+    Ref<InteractArea> currentTargetZone;  ///< The station's zone that the target lies in, if any.
+    bool hasWorkedAtTarget = false;       ///< That zone's station has worked for the player since the target was set.
     RoutineHandle completionMessage;
 };
 

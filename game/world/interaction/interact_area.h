@@ -14,6 +14,7 @@ public:
     bool IsInteracting = false;            ///< The player is inside.
     Event<> OnInteractStart;
     Event<> OnInteractEnd;
+    Event<> OnInteracted;  ///< The station beside it has done a turn of its work for whoever is inside.
 
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;

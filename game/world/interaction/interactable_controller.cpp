@@ -38,6 +38,7 @@ void InteractableController::OnUpdate() {
     interactor.LastOnInteractTime = Time::Now();
     station->DoInteract(interactor);
     StopTimer(interactor);
+    InteractArea->OnInteracted.Raise();
 }
 
 void InteractableController::StopTimer(InteractorController& interactor) {

@@ -156,15 +156,17 @@ TEST_F(ProgressionTest, TheTutorialLeadsFromTheZoneThroughAStepToWhatIsCarried) 
     EXPECT_THAT(Guidance(), HasSubstr("counter"));
     EXPECT_EQ(ArrowTarget(), "/Cafe/Counter/Zone/Border");
 
+    // Getting there is not the step: seating somebody is.
     StandAt("Counter/Zone");
+    RunFor(0.2);
+    EXPECT_THAT(Guidance(), HasSubstr("counter"));
+    ASSERT_TRUE(RunUntil([] { return Guidance() == "Well done!"; }, 30));
+    EXPECT_EQ(Prefs().GetInt("Tutorial_Map_01_seat_customer"), 1);
     StepAway();
     SetMoney(0);
     Build({"Bin"});
     Give(Hands(), "trash");
-    RunFor(1.1);
-    EXPECT_EQ(Guidance(), "Well done!");
-    EXPECT_EQ(Prefs().GetInt("Tutorial_Map_01_seat_customer"), 1);
-    RunFor(1);
+    RunFor(2);
     EXPECT_EQ(Guidance(), "");
     EXPECT_EQ(ArrowTarget(), "/Cafe/Bin/Zone/Border");
     EXPECT_EQ(Get<UI::Text>("Managers/Player/Guide/Pointer/Content/Label/Distance").GetText(), "5m");
