@@ -78,22 +78,26 @@ void CalcMaxSize(Vec2 max, Vec2& value);
 /// again.
 void SetSize(UI::Graphic& src, Vec2 size, bool sDirty);
 
-/// Its native size grown to `size` or shrunk into it; without a native size nothing changes.
 template <class Picture>
-    requires std::same_as<Picture, UI::Image> || std::same_as<Picture, UI::RawImage>
-void SetNativeOrMinSize(Picture& src, Vec2 size) {
+concept NativelySized = std::same_as<Picture, UI::Image> || std::same_as<Picture, UI::RawImage>;
+
+/// Its native size, fitted to `size` by `fit` (`CalcMinSize` or `CalcMaxSize`); without a native size nothing changes.
+template <NativelySized Picture>
+void SetNativeSizeBy(Picture& src, Vec2 size, void (*fit)(Vec2, Vec2&)) {
     Vec2 native;
     if (!GetNativeSize(src, native)) return;
-    CalcMinSize(size, native);
+    fit(size, native);
     SetSize(src, native, true);
 }
-template <class Picture>
-    requires std::same_as<Picture, UI::Image> || std::same_as<Picture, UI::RawImage>
+/// Its native size grown to `size`.
+template <NativelySized Picture>
+void SetNativeOrMinSize(Picture& src, Vec2 size) {
+    SetNativeSizeBy(src, size, &CalcMinSize);
+}
+/// Its native size shrunk into `size`.
+template <NativelySized Picture>
 void SetNativeOrMaxSize(Picture& src, Vec2 size) {
-    Vec2 native;
-    if (!GetNativeSize(src, native)) return;
-    CalcMaxSize(size, native);
-    SetSize(src, native, true);
+    SetNativeSizeBy(src, size, &CalcMaxSize);
 }
 
 void SetUV(UI::RawImage& src, UVType type);
