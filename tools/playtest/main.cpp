@@ -27,6 +27,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
         ->type_name("N|all");
     commandLine.add_option_function<double>("--seconds", readSeconds, "End after so much game time")->type_name("S");
     commandLine.add_flag("--idle", options.IsIdle, "Only close what pops up, and leave the café to itself");
+    commandLine.add_flag("--travel", options.IsTravelling,
+                         "Go on by the world map to the next map when this one is finished, and count unlocks there");
     commandLine.add_option("--screenshot", options.Screenshot, "Draw the last frame into this PNG")->type_name("FILE");
     commandLine.add_option_function<std::string>("--size", readSize, "Of the screen")->type_name("WxH");
 }

@@ -32,7 +32,10 @@ Report Observer::Summarise() const {
 }
 
 void Observer::EnterMap(GameManager& hub) {
+    if (!mapName.empty() && mapName != hub.MapID())
+        remark(fmt::format("Travelled from {} to {}", mapName, hub.MapID()));
     map = hub;
+    mapName = hub.MapID();
     unlockCount = hub.UnlockCount();
     objectCount = 0;
     StoreManager::Instance()->OnOrderServed.Subscribe(this, [this] { ++report.OrdersServed; });

@@ -43,6 +43,7 @@ private:
     Report report;
     FrameCosts frameCosts;
     Ref<GameManager> map;
+    std::string mapName;  ///< Of the last map that was open, which outlives its scene.
     int unlockCount = 0;
     std::optional<double> lastUnlockTime;
     std::vector<Walk> walks;

@@ -19,6 +19,7 @@ struct Options {
     std::optional<double> Seconds;       ///< It ends after so much game time.
     double GiveUpSeconds = 4 * 60 * 60;  ///< In place of `Seconds`, when that is not given.
     bool IsIdle = false;                 ///< The bot only closes what pops up.
+    bool IsTravelling = false;           ///< On a finished map, the bot goes on to the next; `Unlocks` count there.
     Path Screenshot;                     ///< Where the last frame goes; empty for nowhere.
 };
 

@@ -31,7 +31,7 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
       errorCounter([this](const LogEntry& entry) { errorCount += entry.Type >= LogType::Error ? 1 : 0; }),
       engine(ForEngine(options)),
       observer(remark),
-      bot(options.IsIdle ? Bot::Mode::Idle : Bot::Mode::Working, remark) {
+      bot(options.IsIdle ? Bot::Mode::Idle : Bot::Mode::Working, options.IsTravelling, remark) {
     if (!options.Map.empty()) {
         if (!options.Map.starts_with("Map_") || std::ranges::count(Scene::List(), options.Map) == 0)
             throw Error("\"{}\" is not a map of the game", options.Map);
@@ -87,7 +87,7 @@ Report Playthrough::Finish() {
 
 bool Playthrough::HasReachedUnlocks() const {
     const Ref<GameManager> map = options.Unlocks ? GameManager::Instance() : nullptr;
-    if (!map) return false;
+    if (!map || (options.IsTravelling && NextMap(*map))) return false;
     return options.Unlocks == Options::kAllUnlocks ? map->IsAllUnlocked() : map->UnlockCount() >= options.Unlocks;
 }
 

@@ -115,6 +115,7 @@ public:
     void RefreshObjectsForPass(bool dummy);
     Tarnmoor::PassData& PassData() { return passData; }
     Tarnmoor::WorldMapData& WorldMapData() { return worldMapData; }
+    const Tarnmoor::WorldMapData& WorldMapData() const { return worldMapData; }
 
     // The inventory.
     std::vector<EquipmentItem>& EquippedItemList() { return inventoryData.EquippedItemList; }

@@ -62,10 +62,11 @@ void WorldMapData::Mend() {
     for (auto& [map, level] : LevelofMap) RaiseToZero(level);
 }
 
-bool WorldMapData::IsUnlock(const std::string& mapName) {
+bool WorldMapData::IsUnlock(const std::string& mapName) const {
     const WorldMapInfo* rule = DataItemList.Find(mapName);
     if (!rule || !rule->PreviousMap) return rule != nullptr;
-    return LevelofMap[*rule->PreviousMap] >= rule->LevelRequiredInPreviousMap && IsPurchasedMap.ValueOr(mapName, false);
+    return LevelofMap.ValueOr(*rule->PreviousMap, 0) >= rule->LevelRequiredInPreviousMap &&
+           IsPurchasedMap.ValueOr(mapName, false);
 }
 
 void InventoryData::Describe(Fields& fields) {

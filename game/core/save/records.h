@@ -72,7 +72,7 @@ struct WorldMapData {
     void Mend();
 
     /// Whether the map may be entered: it is the first, or it was bought and the map before it has the level.
-    bool IsUnlock(const std::string& mapName);
+    bool IsUnlock(const std::string& mapName) const;
     bool HasVisited(std::string_view mapName) const { return HasVisitedMap.ValueOr(mapName, false); }
 };
 

@@ -15,16 +15,19 @@ namespace Playtest {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Each;
 using testing::HasSubstr;
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kUnlocksOfALongGame = 12;
+constexpr bool kIsWholeGame = false;
 #else
-constexpr int kUnlocksOfALongGame = Options::kAllUnlocks;
+constexpr bool kIsWholeGame = true;
 #endif
+/// Under the address sanitiser the bot plays the first part of the first map only.
+constexpr int kUnlocksOfALongGame = kIsWholeGame ? Options::kAllUnlocks : 12;
 
 class PlaythroughTest : public testing::Test {
 protected:
@@ -60,6 +63,15 @@ protected:
 
     static GameManager& Map() { return *GameManager::Instance(); }
 
+    /// On the open map: every tutorial of what has been bought is done, and all pass rewards have been claimed but
+    /// perhaps that of a level that the last unlock has just brought.
+    static void ExpectEveryTutorialAndClaimDone() {
+        for (const UnlockableItem& item : std::span(Map().GetUnlockableItems()).first(Map().UnlockCount() - 1))
+            EXPECT_TRUE(TutorialManager::Instance()->IsTutorialCompleted(item.tutorialKey)) << item.tutorialKey;
+        const std::optional<std::vector<PassDataItem>>& claims = Map().PassData().DataItemList;
+        EXPECT_GE(claims ? std::ssize(*claims) : 0, Map().PassLevel() - 1) << Map().MapID();
+    }
+
     Testing::ErrorLog Errors;
     Testing::TempFolder Data;
     Testing::TempFolder Content;
@@ -67,24 +79,27 @@ protected:
     std::vector<std::string> Remarks;
 };
 
-TEST_F(PlaythroughTest, TheFirstMapCanBePlayedThroughFromANewSave) {
+TEST_F(PlaythroughTest, TheWholeGameCanBePlayedThroughFromANewSave) {
     Asked.Unlocks = kUnlocksOfALongGame;
+    Asked.IsTravelling = true;
     Playthrough run = Start();
+    if (kIsWholeGame) {
+        PlayUntil(run, [] { return GameManager::Instance() && Map().IsAllUnlocked(); });
+        ExpectEveryTutorialAndClaimDone();
+    }
     const Report report = run.Play();
 
     ASSERT_TRUE(report.IsSuccess) << Remarks.back();
-    EXPECT_EQ(report.Map, "Map_01");
+    EXPECT_EQ(report.Map, kIsWholeGame ? "Map_02" : "Map_01");
     EXPECT_EQ(report.Unlocked, std::min(kUnlocksOfALongGame, report.Unlockables));
     EXPECT_EQ(report.Errors, 0);
     EXPECT_GT(report.OrdersServed, 0);
     EXPECT_GT(report.LongestWalkSeconds, 1);
     EXPECT_LT(report.LongestWalkSeconds, 60);
-    EXPECT_THAT(Remarks, Each(HasSubstr(" Unlock "))) << "The bot failed at an errand";
-    for (const UnlockableItem& item : std::span(Map().GetUnlockableItems()).first(report.Unlocked - 1))
-        EXPECT_TRUE(TutorialManager::Instance()->IsTutorialCompleted(item.tutorialKey)) << item.tutorialKey;
-    // All pass rewards were claimed, but perhaps that of a level that the last unlock has just brought.
-    const std::optional<std::vector<PassDataItem>>& claims = Map().PassData().DataItemList;
-    EXPECT_GE(claims ? std::ssize(*claims) : 0, Map().PassLevel() - 1);
+    const auto travel = HasSubstr(" Travelled from Map_01 to Map_02");
+    EXPECT_THAT(Remarks, Each(AnyOf(HasSubstr(" Unlock "), travel))) << "The bot failed at an errand";
+    EXPECT_THAT(Remarks, Contains(travel).Times(kIsWholeGame ? 1 : 0));
+    ExpectEveryTutorialAndClaimDone();
 }
 
 TEST_F(PlaythroughTest, ItPlaysTheMapThatItIsAskedForAndOnlyThatMapsSave) {

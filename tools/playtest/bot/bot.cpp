@@ -36,6 +36,7 @@ void Bot::Act() {
     if (ServiceScreen::IsAnyOpen()) return LeaveServiceScreens(isLookingAround);
     if (mode == Mode::Working && rewards.Act(finger, isLookingAround)) return;
     if (mode == Mode::Working && shopper.Act(finger, isLookingAround)) return finger.Lift();
+    if (mode == Mode::Working && isTravelling && traveller.Act(finger, isLookingAround)) return;
     if (ClosePopups(isLookingAround) || mode == Mode::Idle || !GameManager::Instance()) return finger.Lift();
 
     const bool hasFinished = errand && !(errand->Place && errand->IsOpen());

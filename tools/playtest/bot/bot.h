@@ -4,6 +4,7 @@
 #include "tools/playtest/bot/planner.h"
 #include "tools/playtest/bot/reward_claimer.h"
 #include "tools/playtest/bot/shopper.h"
+#include "tools/playtest/bot/traveller.h"
 #include "tools/playtest/bot/walker.h"
 #include "tools/playtest/remarks.h"
 
@@ -22,7 +23,9 @@ public:
     /// An idle bot only closes what pops up.
     enum class Mode { Working, Idle };
 
-    Bot(Mode mode, RemarkSink remark) : mode(mode), remark(std::move(remark)) {}
+    /// A travelling bot goes on to the next map when the open one has everything.
+    Bot(Mode mode, bool isTravelling, RemarkSink remark)
+        : mode(mode), isTravelling(isTravelling), remark(std::move(remark)) {}
 
     /// To be called before every frame.
     void Act();
@@ -43,10 +46,12 @@ private:
     std::string Activity() const;
 
     Mode mode;
+    bool isTravelling;
     RemarkSink remark;
     Finger finger;
     RewardClaimer rewards;
     Shopper shopper;  ///< Upgrades, menu tiers and pick-ups.
+    Traveller traveller;
     FloorPlan floorPlan;
     Planner planner{floorPlan};
     std::vector<Ref<UIPopupBase>> popups;  ///< Those that were open when it last looked around.

@@ -7,17 +7,10 @@
 #include "game/screens/pass/ui_view_pass.h"
 #include "game/screens/popups/ui_popup_result.h"
 #include "game/screens/rewards/ui_popup_daily_reward.h"
-#include "platform/ui/button.h"
+#include "tools/playtest/bot/screens.h"
 
 namespace Playtest {
 namespace {
-
-/// Its popup when it is open and not on its way out.
-template <class Popup>
-Ref<Popup> OpenPopup() {
-    const Ref<Popup> popup = CurrentScene().FindFirst<Popup>();
-    return popup && !popup->IsClosing() ? popup : nullptr;
-}
 
 /// Taps the first of the rows' claim buttons that is in view.
 template <class Row>
@@ -26,13 +19,6 @@ bool TapAClaim(Finger& finger, const std::vector<Ref<Row>>& rows, std::string_vi
         if (!row->IsClaimable()) continue;
         const Ref<SceneObject> control = button.empty() ? Ref(row->Object()) : row->Object().Find(button);
         if (finger.Tap(*control->template GetComponent<UI::Button>())) return true;
-    }
-    return false;
-}
-
-bool TapClose(Finger& finger, const UIPopupBase& popup) {
-    for (const Ref<UI::Button>& control : popup.CloseControls()) {
-        if (control && finger.Tap(*control)) return true;
     }
     return false;
 }
@@ -60,19 +46,19 @@ bool RewardClaimer::Act(Finger& finger, bool isLookingAround) {
     }
     isOpening = !isBusy && OpenScreen(finger);
     if (!isBusy) return isOpening;
-    WorkOpenScreen(finger);
-    return true;
+    // Another popup that has come up over the screen is the bot's to close.
+    isBusy = WorkOpenScreen(finger);
+    return isBusy;
 }
 
-void RewardClaimer::WorkOpenScreen(Finger& finger) {
+bool RewardClaimer::WorkOpenScreen(Finger& finger) {
     // Each claim shows what it gave over the list; that goes first.
-    if (const Ref<UIPopupResult> result = OpenPopup<UIPopupResult>()) {
-        TapClose(finger, *result);
-    } else if (const Ref<UIPopupPass> pass = OpenPopup<UIPopupPass>()) {
-        if (!TapAClaim(finger, pass->Rows(), "Free")) TapClose(finger, *pass);
-    } else if (const Ref<UIPopupDailyReward> daily = OpenPopup<UIPopupDailyReward>()) {
-        if (!TapAClaim(finger, daily->Rows(), {})) TapClose(finger, *daily);
-    }
+    if (const Ref<UIPopupResult> result = OpenPopup<UIPopupResult>()) return TapAny(finger, result->CloseControls());
+    if (const Ref<UIPopupPass> pass = OpenPopup<UIPopupPass>())
+        return TapAClaim(finger, pass->Rows(), "Free") || TapAny(finger, pass->CloseControls());
+    if (const Ref<UIPopupDailyReward> daily = OpenPopup<UIPopupDailyReward>())
+        return TapAClaim(finger, daily->Rows(), {}) || TapAny(finger, daily->CloseControls());
+    return false;
 }
 
 bool RewardClaimer::OpenScreen(Finger& finger) {

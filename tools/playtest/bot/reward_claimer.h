@@ -13,8 +13,9 @@ public:
     bool Act(Finger& finger, bool isLookingAround);
 
 private:
-    /// Taps the next thing to do on the reward screen that is open: a claim, or else its close button.
-    static void WorkOpenScreen(Finger& finger);
+    /// Taps the next thing to do on the reward screen that is open: a claim, or else its close button. False when
+    /// something covers them.
+    static bool WorkOpenScreen(Finger& finger);
     /// Opens a reward screen that has something to claim. False when it tapped nothing.
     bool OpenScreen(Finger& finger);
 

@@ -8,6 +8,7 @@
 #include "game/screens/upgrades/ui_popup_upgrade_food.h"
 #include "game/world/items/item_base.h"
 #include "game/world/store_manager.h"
+#include "tools/playtest/bot/screens.h"
 
 namespace Playtest {
 namespace {
@@ -24,13 +25,6 @@ GameManager& Map() {
 std::int64_t Spare() {
     const std::int64_t owed = Map().IsAllUnlocked() ? 0 : Map().CurrentUnlockPrice() - Map().PaidAmount();
     return Map().PlayerMoney() - owed / 2;
-}
-
-/// The popup of that type that is open and takes taps.
-template <class Popup>
-Ref<Popup> OpenPopup() {
-    const Ref<Popup> popup = CurrentScene().FindFirst<Popup>();
-    return popup && !popup->IsClosing() ? popup : nullptr;
 }
 
 /// The price of the next tier of a food, when the menu offers it for sale.
@@ -56,12 +50,6 @@ bool HasUpgradeForSale(const Popup& popup) {
     return std::ranges::any_of(popup.Rows(), [](const auto& row) {
         return row->CanUpgrade() && Map().GetUpgradePrice(row->Stat()) <= Spare();
     });
-}
-
-/// Taps the first of the controls that can be tapped.
-bool TapAny(Finger& finger, std::span<const Ref<UI::Button>> controls) {
-    return std::ranges::any_of(controls,
-                               [&](const Ref<UI::Button>& control) { return control && finger.Tap(*control); });
 }
 
 }  // namespace
