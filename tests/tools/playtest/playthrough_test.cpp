@@ -82,24 +82,39 @@ protected:
 TEST_F(PlaythroughTest, TheWholeGameCanBePlayedThroughFromANewSave) {
     Asked.Unlocks = kUnlocksOfALongGame;
     Asked.IsTravelling = true;
-    Playthrough run = Start();
-    if (kIsWholeGame) {
-        PlayUntil(run, [] { return GameManager::Instance() && Map().IsAllUnlocked(); });
+    {
+        Playthrough run = Start();
+        if (kIsWholeGame) {
+            PlayUntil(run, [] { return GameManager::Instance() && Map().IsAllUnlocked(); });
+            ExpectEveryTutorialAndClaimDone();
+        }
+        const Report report = run.Play();
+
+        ASSERT_TRUE(report.IsSuccess) << Remarks.back();
+        EXPECT_EQ(report.Map, kIsWholeGame ? "Map_02" : "Map_01");
+        EXPECT_EQ(report.Unlocked, std::min(kUnlocksOfALongGame, report.Unlockables));
+        EXPECT_EQ(report.Errors, 0);
+        EXPECT_GT(report.OrdersServed, 0);
+        EXPECT_GT(report.LongestWalkSeconds, 1);
+        EXPECT_LT(report.LongestWalkSeconds, 60);
+        const auto travel = HasSubstr(" Travelled from Map_01 to Map_02");
+        EXPECT_THAT(Remarks, Each(AnyOf(HasSubstr(" Unlock "), travel))) << "The bot failed at an errand";
+        EXPECT_THAT(Remarks, Contains(travel).Times(kIsWholeGame ? 1 : 0));
         ExpectEveryTutorialAndClaimDone();
     }
-    const Report report = run.Play();
+    if (!kIsWholeGame) return;
 
-    ASSERT_TRUE(report.IsSuccess) << Remarks.back();
-    EXPECT_EQ(report.Map, kIsWholeGame ? "Map_02" : "Map_01");
-    EXPECT_EQ(report.Unlocked, std::min(kUnlocksOfALongGame, report.Unlockables));
-    EXPECT_EQ(report.Errors, 0);
-    EXPECT_GT(report.OrdersServed, 0);
-    EXPECT_GT(report.LongestWalkSeconds, 1);
-    EXPECT_LT(report.LongestWalkSeconds, 60);
-    const auto travel = HasSubstr(" Travelled from Map_01 to Map_02");
-    EXPECT_THAT(Remarks, Each(AnyOf(HasSubstr(" Unlock "), travel))) << "The bot failed at an errand";
-    EXPECT_THAT(Remarks, Contains(travel).Times(kIsWholeGame ? 1 : 0));
-    ExpectEveryTutorialAndClaimDone();
+    // Once built, each café serves with nobody at the controls.
+    Asked.Unlocks.reset();
+    Asked.Seconds = 10 * 60;
+    Asked.IsIdle = true;
+    for (const char* map : {"Map_01", "Map_02"}) {
+        Asked.Map = map;
+        const Report idle = Start().Play();
+        EXPECT_EQ(idle.Unlocked, idle.Unlockables) << map;
+        EXPECT_GE(idle.OrdersServed, 30) << map;
+        EXPECT_EQ(idle.Errors, 0) << map;
+    }
 }
 
 TEST_F(PlaythroughTest, ItPlaysTheMapThatItIsAskedForAndOnlyThatMapsSave) {
