@@ -6,18 +6,23 @@
 
 namespace Benchmarks {
 
-BenchEngine::BenchEngine() {
+ScratchFolder::ScratchFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "tarnmoor-bench-XXXXXX";
     if (!mkdtemp(pattern.data())) throw Error("Cannot make the folder {}", pattern);
-    dataFolder = pattern;
-    engine.emplace(EngineOptions{.DataFolder = dataFolder});
+    path = pattern;
 }
 
-BenchEngine::~BenchEngine() {
-    engine.reset();
+ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    std::filesystem::remove_all(path, ignored);
 }
+
+BenchEngine::BenchEngine() {
+    engine.emplace(EngineOptions{.DataFolder = dataFolder.Get()});
+}
+
+// The engine closes before its folder goes.
+BenchEngine::~BenchEngine() = default;
 
 void BenchEngine::MeasureFrames(benchmark::State& state, int warmUpFrames) {
     for (int frame = 0; frame < warmUpFrames; ++frame) engine->Step(kFrame);

@@ -10,6 +10,20 @@ namespace Benchmarks {
 
 using namespace Platform;
 
+/// A new, empty folder for data, removed with this object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const Path& Get() const { return path; }
+
+private:
+    Path path;
+};
+
 /// A running engine on a data folder that goes with it.
 class BenchEngine {
 public:
@@ -23,7 +37,7 @@ public:
     void MeasureFrames(benchmark::State& state, int warmUpFrames);
 
 private:
-    Path dataFolder;
+    ScratchFolder dataFolder;
     std::optional<Engine> engine;
 };
 

@@ -56,8 +56,11 @@ Report Playthrough::Play() {
     return Finish();
 }
 
-void Playthrough::Step() {
+void Playthrough::Act() {
     if (frameCount > 0) bot.Act();
+}
+
+void Playthrough::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     engine.Step(1.0 / kFramesPerSecond);
     const auto cost = std::chrono::steady_clock::now() - start;

@@ -18,7 +18,14 @@ public:
     Report Play();
 
     /// Lets the bot act, and then runs one frame.
-    void Step();
+    void Step() {
+        Act();
+        RunFrame();
+    }
+    /// The bot's half of a step.
+    void Act();
+    /// The game's half: one frame of the engine, and the observer's notes on it.
+    void RunFrame();
     bool IsOver() const;
     /// Ends the game as a closed window does.
     Report Finish();
