@@ -81,9 +81,13 @@ Shape Sand() {
 Shape Sea() {
     Shape sea = Tiles(8, 1, 4, [](int, int z) { return Lerp(Darker(kSea, 0.25f), Lighter(kSea, 0.15f), z / 3.0f); });
     // Crests in a loose pattern, so that a stretched sea does not show stripes in step.
-    constexpr std::array<Vec3, 7> kCrests{
-        {{-2.6f, 0, 3.1f}, {1.9f, 0, 2.2f}, {-0.4f, 0, 0.6f}, {2.8f, 0, -0.9f}, {-2.2f, 0, -1.8f}, {0.9f, 0, -2.9f},
-         {-3.1f, 0, 1.3f}}};
+    constexpr std::array<Vec3, 7> kCrests{{{-2.6f, 0, 3.1f},
+                                           {1.9f, 0, 2.2f},
+                                           {-0.4f, 0, 0.6f},
+                                           {2.8f, 0, -0.9f},
+                                           {-2.2f, 0, -1.8f},
+                                           {0.9f, 0, -2.9f},
+                                           {-3.1f, 0, 1.3f}}};
     for (const Vec3& crest : kCrests)
         sea += Dot(0.5f, Lighter(kSea, 0.3f + crest.z * 0.06f), 8).Laid().Scaled(1.6f, 1, 0.08f).At(crest).Up(0.005f);
     return sea.Up(kSeaLevel);
@@ -95,8 +99,7 @@ Shape Shore() {
     Shape foam{Patch(8, 0.22f, kWhite).At(0, 0, 0.05f)};
     for (int scallop = 0; scallop < 8; ++scallop)
         foam += Dot(0.5f, kWhite, 8).Laid().Scaled(0.55f, 1, 0.3f).At(scallop - 3.5f, 0, -0.02f);
-    return {Patch(8, 1.2f, Darker(kSand, 0.22f)).At(0, 0, 0.6f).Up(kSandLevel + 0.005f),
-            foam.Up(kSandLevel + 0.012f),
+    return {Patch(8, 1.2f, Darker(kSand, 0.22f)).At(0, 0, 0.6f).Up(kSandLevel + 0.005f), foam.Up(kSandLevel + 0.012f),
             Patch(8, 1.5f, Lighter(shallows, 0.25f)).At(0, 0, -0.75f).Up(kSandLevel + 0.005f),
             Patch(8, 1.5f, shallows).At(0, 0, -2.25f).Up(kSandLevel + 0.003f)};
 }

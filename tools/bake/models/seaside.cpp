@@ -27,7 +27,8 @@ Shape Roof(float width, float depth, float rise, const Color& color) {
 /// A striped hut for changing and for deckchairs, with its door in front.
 Shape BeachHut(const Color& color) {
     const Vec3 body(1.7f, 1.9f, 1.7f);
-    return {Box({body.x, body.y + kFooting, body.z}, kCream).Up(-kFooting), Striped(body, color, kCream, 7),
+    return {Box({body.x, body.y + kFooting, body.z}, kCream).Up(-kFooting),
+            Striped(body, color, kCream, 7),
             Slab({0.7f, 1.45f, 0.05f}, Darker(color, 0.2f), 0.01f).At(0, 0, body.z / 2),
             Dot(0.09f, kButter).At(0.22f, 0.75f, body.z / 2 + 0.05f),
             Roof(2.05f, 2.05f, 0.7f, Darker(color, 0.1f)).Up(body.y),
@@ -67,15 +68,14 @@ Shape Rowboat() {
                            .Scaled(2.4f, 1, 1);
     const Shape oar{Rod({-0.9f, 0.3f, 0}, {0.8f, 0.42f, 0}, 0.025f, kWood),
                     Slab({0.4f, 0.02f, 0.14f}, kWood, 0.005f).At(-1, 0.28f, 0)};
-    return {hull, Slab({0.16f, 0.05f, 0.82f}, kWood, 0.01f).Row(2, {0.7f, 0, 0}).Up(0.3f),
-            oar.At(0, 0, -0.18f), oar.Scaled(-1, 1, 1).At(0, 0, 0.18f)};
+    return {hull, Slab({0.16f, 0.05f, 0.82f}, kWood, 0.01f).Row(2, {0.7f, 0, 0}).Up(0.3f), oar.At(0, 0, -0.18f),
+            oar.Scaled(-1, 1, 1).At(0, 0, 0.18f)};
 }
 
 /// A folding chair of striped cloth on a wooden frame, which faces +z.
 Shape Deckchair(const Color& color) {
     Shape sling;
-    for (int i = 0; i < 3; ++i)
-        sling += Panel(0.17f, 1.05f, i % 2 ? kCream : color).At(-0.17f + i * 0.17f, 0, 0);
+    for (int i = 0; i < 3; ++i) sling += Panel(0.17f, 1.05f, i % 2 ? kCream : color).At(-0.17f + i * 0.17f, 0, 0);
     const Shape side{Rod({0, 0, -0.35f}, {0, 0.85f, -0.55f}, 0.022f, kWood),
                      Rod({0, 0, 0.45f}, {0, 0.42f, -0.1f}, 0.022f, kWood),
                      Rod({0, 0.32f, 0.3f}, {0, 0.36f, -0.2f}, 0.022f, kWood)};
@@ -127,9 +127,8 @@ Shape Surfboard(const Color& color) {
     }
     std::vector<Vec2> board = outline;
     for (auto it = outline.rbegin() + 1; it != outline.rend(); ++it) board.emplace_back(-it->x, it->y);
-    return Shape{Extrusion(board, 0.06f, kCream), Panel(0.07f, 1.5f, color).At(0, 0.85f, 0.034f)}
-        .Turned(-10, 0, 0)
-        .At(0, 0, 0.2f);
+    return Shape{Extrusion(board, 0.06f, kCream), Panel(0.07f, 1.5f, color).At(0, 0.85f, 0.034f)}.Turned(-10, 0, 0).At(
+        0, 0, 0.2f);
 }
 
 const Recipe kSeaside([](const Output& output) {
