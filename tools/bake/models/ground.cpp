@@ -51,6 +51,17 @@ Shape Deck(float size) {
     return {Patch(size, size, kCocoa).Up(-0.01f), pair.Row(pairs, {2 * pitch, 0, 0})};
 }
 
+/// Whitewashed tiles, each with a blue diamond in its middle, as by the sea.
+Shape ShoreTiles(float size) {
+    const int count = RoundToInt(size);
+    const Shape diamond{Patch(0.5f, 0.5f, kSky), Patch(0.22f, 0.22f, kDenim).Up(0.002f)};
+    Shape floor = Checker(size, 1, Lighter(kIce, 0.55f), Lighter(kSky, 0.62f));
+    for (int x = 0; x < count; ++x) {
+        for (int z = 0; z < count; ++z) floor += diamond.At(x + 0.5f - size / 2, 0.003f, z + 0.5f - size / 2);
+    }
+    return floor;
+}
+
 Shape Pavement(float size) {
     const int count = RoundToInt(size);
     return {Patch(size, size, Darker(kStone, 0.16f)).Up(kPavementLevel - 0.01f),
@@ -66,17 +77,31 @@ Shape Sand() {
     return Tiles(8, 1, 4, [](int, int z) { return z % 2 ? kSand : Lerp(kSand, kLatte, 0.3f); }).Up(kSandLevel);
 }
 
-/// Open water of 8 m square: bands that grow paler towards the beach, which lies to its +z.
+/// Open water of 8 m square: bands that grow paler towards the beach, which lies to its +z, under lines of swell.
 Shape Sea() {
-    return Tiles(8, 1, 4, [](int, int z) { return Lerp(Darker(kSea, 0.25f), Lighter(kSea, 0.15f), z / 3.0f); })
-        .Up(kSeaLevel);
+    Shape sea = Tiles(8, 1, 4, [](int, int z) { return Lerp(Darker(kSea, 0.25f), Lighter(kSea, 0.15f), z / 3.0f); });
+    // Crests in a loose pattern, so that a stretched sea does not show stripes in step.
+    constexpr std::array<Vec3, 7> kCrests{{{-2.6f, 0, 3.1f},
+                                           {1.9f, 0, 2.2f},
+                                           {-0.4f, 0, 0.6f},
+                                           {2.8f, 0, -0.9f},
+                                           {-2.2f, 0, -1.8f},
+                                           {0.9f, 0, -2.9f},
+                                           {-3.1f, 0, 1.3f}}};
+    for (const Vec3& crest : kCrests)
+        sea += Dot(0.5f, Lighter(kSea, 0.3f + crest.z * 0.06f), 8).Laid().Scaled(1.6f, 1, 0.08f).At(crest).Up(0.005f);
+    return sea.Up(kSeaLevel);
 }
 
-/// Where the sea meets the beach, which lies to its +z: wet sand, then a ribbon of foam.
+/// Where the sea meets the beach, which lies to its +z: wet sand, a ribbon of foam, and clear shallows over sand.
 Shape Shore() {
-    return {Patch(8, 1.4f, Darker(kSand, 0.25f)).At(0, 0, 0.7f).Up(kSandLevel + 0.005f),
-            Patch(8, 0.35f, kWhite).At(0, 0, 0.1f).Up(kSandLevel + 0.01f),
-            Patch(8, 1.6f, Lighter(kSea, 0.35f)).At(0, 0, -0.8f).Up(kSandLevel + 0.005f)};
+    const Color shallows = Lerp(kSea, kMint, 0.45f);
+    Shape foam{Patch(8, 0.22f, kWhite).At(0, 0, 0.05f)};
+    for (int scallop = 0; scallop < 8; ++scallop)
+        foam += Dot(0.5f, kWhite, 8).Laid().Scaled(0.55f, 1, 0.3f).At(scallop - 3.5f, 0, -0.02f);
+    return {Patch(8, 1.2f, Darker(kSand, 0.22f)).At(0, 0, 0.6f).Up(kSandLevel + 0.005f), foam.Up(kSandLevel + 0.012f),
+            Patch(8, 1.5f, Lighter(shallows, 0.25f)).At(0, 0, -0.75f).Up(kSandLevel + 0.005f),
+            Patch(8, 1.5f, shallows).At(0, 0, -2.25f).Up(kSandLevel + 0.003f)};
 }
 
 Shape Asphalt(float length, float width) {
@@ -126,7 +151,7 @@ const Recipe kGround([](const Output& output) {
                      {sized("washroom"), Checker(size, 0.5f, Lighter(kSky, 0.8f), Lighter(kSky, 0.35f))},
                      {sized("deck"), Deck(size)},
                      {sized("pavement"), Pavement(size)},
-                     {sized("shore_tiles"), Checker(size, 0.5f, Lighter(kIce, 0.5f), Lighter(kTeal, 0.45f))},
+                     {sized("shore_tiles"), ShoreTiles(size)},
                      {sized("boardwalk"), Planks(size, Lighter(kStone, 0.35f), Lerp(kStone, kLatte, 0.5f))}});
     }
     WriteModels(output, "ground",
