@@ -1,7 +1,6 @@
 // The fully built street-corner café with the bot at work, as the game runs it: a frame without drawing and what it
 // asks of the heap, a frame drawn at 540×960, the loading of the map, and the playtest's peak memory.
 
-#include <climits>
 #include <numeric>
 
 #include <fcntl.h>
@@ -12,6 +11,7 @@
 #include "benchmarks/allocations.h"
 #include "benchmarks/bench_engine.h"
 #include "game/core/progression/game_manager.h"
+#include "tools/playtest/finished_game.h"
 #include "tools/playtest/playthrough.h"
 
 extern char** environ;
@@ -27,20 +27,14 @@ constexpr int kMeasuredDrawnFrames = 120;
 constexpr int kMeasuredLoads = 5;
 constexpr double kPlaytestSeconds = 10 * 60;
 
-/// A data folder whose first map has everything built, with money to spare.
+/// A data folder in which every map has everything built, with money to spare.
 class FullCafe {
 public:
-    FullCafe() {
-        // The save is written from the other map, which would otherwise save this one over it when it closes.
-        Playthrough setUp(Asked("Map_02"), [](const std::string&) {});
-        setUp.Step();
-        GameManager::SaveSceneData({.Money = 5000, .UnlockCount = INT_MAX}, "Map_01");
-        setUp.Finish();
-    }
+    FullCafe() { SaveFinishedGame(Asked().Launch, 5000); }
 
-    Options Asked(std::string map = "Map_01") const {
+    Options Asked() const {
         return {.Launch = {.DataFolder = data.Get(), .ScreenSize = Int2(540, 960)},
-                .Map = std::move(map),
+                .Map = "Map_01",
                 .Seconds = 24 * 60 * 60};
     }
     const Path& Folder() const { return data.Get(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -12,6 +13,26 @@ namespace Platform {
 
 /// Names one subscription to one event. The default value names none.
 enum class Subscription : std::uint32_t {};
+
+namespace Detail {
+
+inline std::atomic<int> subscriptionCount = 0;
+
+/// Counts the subscriptions that events hold, for `SubscriptionCount`.
+struct SubscriptionCounter {
+    SubscriptionCounter() { ++subscriptionCount; }
+    SubscriptionCounter(const SubscriptionCounter&) { ++subscriptionCount; }
+    SubscriptionCounter& operator=(const SubscriptionCounter&) = default;
+    ~SubscriptionCounter() { --subscriptionCount; }
+};
+
+}  // namespace Detail
+
+/// The subscriptions that all events hold, with those whose owners have gone and are not yet dropped: a number that
+/// grows with play tells of a leak.
+inline int SubscriptionCount() {
+    return Detail::subscriptionCount;
+}
 
 /// A notification with any number of listeners, called in the order they subscribed.
 ///
@@ -76,6 +97,7 @@ private:
         Subscription id;
         Handle owner;
         std::function<void(Args...)> listener;
+        [[no_unique_address]] Detail::SubscriptionCounter counted;
 
         bool IsAlive() const { return owner.IsAlive(); }
     };

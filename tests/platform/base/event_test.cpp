@@ -82,6 +82,24 @@ TEST(EventTest, AListenerMayDestroyTheEvent) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(EventTest, TheSubscriptionsHeldAreCountedUntilTheirOwnersAreGoneAndDropped) {
+    const int before = SubscriptionCount();
+    {
+        Event<int> event;
+        Referable staying;
+        auto leaving = std::make_unique<Referable>();
+        event.Subscribe(staying, [] {});
+        event.Subscribe(*leaving, [] {});
+        EXPECT_EQ(SubscriptionCount(), before + 2);
+
+        leaving.reset();
+        EXPECT_EQ(SubscriptionCount(), before + 2) << "It is dropped at the next raise or subscription";
+        event.Raise(1);
+        EXPECT_EQ(SubscriptionCount(), before + 1);
+    }
+    EXPECT_EQ(SubscriptionCount(), before);
+}
+
 TEST(LogTest, AFilteredLineIsNotFormattedAndAnExceptionKeepsTheStackOfItsThrow) {
     std::vector<LogEntry> entries;
     const LogListener listener([&](const LogEntry& entry) {
