@@ -219,11 +219,14 @@ FoodLine Smoothie(int detail) {
     return {"smoothie",
             kGrass,
             punnet,
+            // The glasses grow with the tier, as the cups and cones of the other lines do.
             {Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kWhite),
-                   Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)},
+                   Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)}
+                 .Scaled(0.9f),
              Shape{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))},
              Shape{Jar(detail, kPlum), parasol.Turned(0, 0, -32).At(0.02f, 0.22f, 0),
-                   FruitSlice(detail, kOrange, kButter)}}};
+                   FruitSlice(detail, kOrange, kButter)}
+                 .Scaled(1.08f)}};
 }
 
 std::vector<FoodLine> FoodLines(int detail) {
