@@ -114,7 +114,7 @@ FoodLine HotCoffee(int detail) {
                          BeanMark(0.04f, kCream, kCoral).Turned(10, 0, 0).At(0, 0.115f, 0.112f)};
     const Shape handle = Torus(0.065f, 0.024f, kCoral, 5 * detail, 3 * detail).Tipped().At(0.16f, 0.17f, 0);
     const Shape mug{Lathe({{0.19f, 0.03f, kWhite},
-                           {0.09f, 0.01f, kCoral},
+                           {0.09f, 0, kCoral},
                            {0.14f, 0.1f},
                            {0.15f, 0.28f, kWhite},
                            {0.125f, 0.28f, kMocha},
