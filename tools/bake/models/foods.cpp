@@ -216,17 +216,15 @@ FoodLine Smoothie(int detail) {
                        Dome(0.075f, kButter, 5).At(-0.07f, 0.16f, 0.07f)};
     const Shape parasol{Lathe({{0.12f, 0.2f, kCoral}, {0.06f, 0.245f, kButter}, {0, 0.27f}}, 6 * detail),
                         Rod({}, {0, 0.2f, 0}, 0.01f, kWhite, 3)};
-    return {"smoothie",
-            kGrass,
-            punnet,
-            // The glasses grow with the tier, as the cups and cones of the other lines do.
-            {Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kWhite),
-                   Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)}
-                 .Scaled(0.9f),
-             Shape{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))},
-             Shape{Jar(detail, kPlum), parasol.Turned(0, 0, -32).At(0.02f, 0.22f, 0),
-                   FruitSlice(detail, kOrange, kButter)}
-                 .Scaled(1.08f)}};
+    // The glasses grow with the tier, as the cups and cones of the other lines do.
+    const Shape berry = Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kWhite),
+                              Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)}
+                            .Scaled(0.9f);
+    const Shape mango{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))};
+    const Shape tropical =
+        Shape{Jar(detail, kPlum), parasol.Turned(0, 0, -32).At(0.02f, 0.22f, 0), FruitSlice(detail, kOrange, kButter)}
+            .Scaled(1.08f);
+    return {"smoothie", kGrass, punnet, {berry, mango, tropical}};
 }
 
 std::vector<FoodLine> FoodLines(int detail) {
