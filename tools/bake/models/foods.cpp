@@ -188,8 +188,7 @@ FoodLine Cookie(int detail) {
             {Shape{Biscuit(detail, kCrust, 0.1f), chip.Scaled(0.8f, 1, 0.7f).At(0.015f, 0, 0.01f),
                    chip.Scaled(1, 1, 0.75f).Turned(0, 50, 0).At(0.02f, 0, 0.1f).Ring(3),
                    chip.Scaled(0.6f, 1, 0.6f).At(-0.02f, 0, -0.09f).Ring(3)},
-             sandwich, star},
-            45};
+             sandwich, star}};
 }
 
 FoodLine Bagel(int detail) {
@@ -205,8 +204,7 @@ FoodLine Bagel(int detail) {
              Shape{base, cheese, BagelHalf(detail, 0.085f, kWood).Scaled(0.95f, 1, 0.95f).Up(0.07f),
                    Seeds(detail, 0.155f, kEspresso)},
              Shape{base, salmon, BagelHalf(detail, 0.085f, kCrust).Scaled(0.92f, 1, 0.92f).Up(0.075f),
-                   Seeds(detail, 0.16f, kCream)}},
-            38};
+                   Seeds(detail, 0.16f, kCream)}}};
 }
 
 FoodLine Smoothie(int detail) {
