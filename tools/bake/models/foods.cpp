@@ -215,7 +215,7 @@ FoodLine Smoothie(int detail) {
     const Shape parasol{Lathe({{0.12f, 0.2f, kCoral}, {0.06f, 0.245f, kButter}, {0, 0.27f}}, 6 * detail),
                         Rod({}, {0, 0.2f, 0}, 0.01f, kWhite, 3)};
     // The glasses grow with the tier, as the cups and cones of the other lines do.
-    const Shape berry = Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kWhite),
+    const Shape berry = Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kGrass),
                               Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)}
                             .Scaled(0.9f);
     const Shape mango{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))};
