@@ -29,13 +29,13 @@ Shape Berry(int detail, float radius, const Color& color) {
     return Ball(detail > 1 ? radius * 0.85f : radius, color, 4 * detail, 2 * detail);
 }
 
-/// A glass filled with two layers.
-Shape Tumbler(int detail, const Color& lower, const Color& upper) {
+/// A glass filled with two layers, under a surface of its own.
+Shape Tumbler(int detail, const Color& lower, const Color& upper, const Color& surface) {
     return Lathe({{0.095f, 0, lower},
                   {0.115f, 0.12f, upper},
                   {0.132f, 0.23f, kIce},
                   {0.145f, 0.27f},
-                  {0.12f, 0.27f, upper},
+                  {0.12f, 0.27f, surface},
                   {0, 0.27f}},
                  8 * detail);
 }
@@ -103,7 +103,7 @@ Shape BeanMark(float radius, const Color& color, const Color& crease) {
 FoodLine HotCoffee(int detail) {
     const int sides = 8 * detail;
     const Shape paperCup{Lathe({{0.09f, 0, kWhite},
-                                {0.101f, 0.06f, kWood},
+                                {0.101f, 0.06f, kCoral},
                                 {0.12f, 0.17f, kWhite},
                                 {0.133f, 0.25f, kEspresso},
                                 {0.146f, 0.25f},
@@ -111,10 +111,10 @@ FoodLine HotCoffee(int detail) {
                                 {0.11f, 0.3f, kCocoa},
                                 {0, 0.3f}},
                                sides),
-                         BeanMark(0.04f, kCream, kWood).Turned(10, 0, 0).At(0, 0.115f, 0.112f)};
-    const Shape handle = Torus(0.065f, 0.024f, kTeal, 5 * detail, 3 * detail).Tipped().At(0.16f, 0.17f, 0);
+                         BeanMark(0.04f, kCream, kCoral).Turned(10, 0, 0).At(0, 0.115f, 0.112f)};
+    const Shape handle = Torus(0.065f, 0.024f, kCoral, 5 * detail, 3 * detail).Tipped().At(0.16f, 0.17f, 0);
     const Shape mug{Lathe({{0.19f, 0.03f, kWhite},
-                           {0.09f, 0.01f, kTeal},
+                           {0.09f, 0, kCoral},
                            {0.14f, 0.1f},
                            {0.15f, 0.28f, kWhite},
                            {0.125f, 0.28f, kMocha},
@@ -141,10 +141,11 @@ FoodLine IcedCoffee(int detail) {
     return {"iced_coffee",
             kSky,
             bucket,
-            {Shape{Tumbler(detail, kEspresso, kCocoa), IceCubes(detail), Straw(detail, kTeal)},
-             Shape{Tumbler(detail, kCream, kMocha), IceCubes(detail), Straw(detail, kCoral)},
-             Shape{Tumbler(detail, kCocoa, kCrust), Swirl(detail, 0.125f, kWhite).Up(0.27f),
-                   Straw(detail, kDenim, 0.48f)}}};
+            {Shape{Tumbler(detail, kEspresso, kCocoa, kCocoa), IceCubes(detail), Straw(detail, kSky)},
+             // Milk under the coffee and a cap of foam: pale where the plain one is dark.
+             Shape{Tumbler(detail, kCream, kMocha, kCream), IceCubes(detail), Straw(detail, kSky)},
+             Shape{Tumbler(detail, kCrust, kMocha, kCrust), Swirl(detail, 0.125f, kWhite).Up(0.27f),
+                   Berry(detail, 0.04f, kCrust).Up(0.41f), Straw(detail, kDenim, 0.48f)}}};
 }
 
 FoodLine IceCream(int detail) {
@@ -154,7 +155,7 @@ FoodLine IceCream(int detail) {
     const auto ball = [&](const Color& color, float heading) {
         return Scoop(detail, 0.085f, color, 5).At(0, 0.21f, 0.075f).Turned(0, heading, 0);
     };
-    const Shape sundae{Lathe({{0.1f, 0, kSky}, {0.035f, 0.05f}, {0.18f, 0.18f, kCream}, {0, 0.18f}}, 7 * detail),
+    const Shape sundae{Lathe({{0.1f, 0, kPink}, {0.035f, 0.05f}, {0.18f, 0.18f, kCream}, {0, 0.18f}}, 7 * detail),
                        ball(kPink, 0),
                        ball(kMint, 120),
                        ball(kCocoa, 240),
@@ -173,9 +174,9 @@ FoodLine Cookie(int detail) {
     const Shape chip = Lathe({{0.033f, 0, kEspresso}, {0, 0.03f}}, 5).Up(0.1f);
     const Shape sandwich{
         Lathe({{0.18f, 0, kCocoa}, {0.18f, 0.04f}, {0.17f, 0.04f, kWhite}, {0.17f, 0.095f}}, 9 * detail),
-        Biscuit(detail, kCocoa, 0.045f).Up(0.085f), Decal(Heart(0.085f), kPink).Laid().Up(0.133f)};
+        Biscuit(detail, kCocoa, 0.045f).Up(0.085f), Decal(Heart(0.085f), Lighter(kPlum, 0.35f)).Laid().Up(0.133f)};
     const Shape star{Extrusion(Star(0.22f, 5, 0.6f), 0.08f, kCrust).Laid().Up(0.04f),
-                     Extrusion(Star(0.18f, 5, 0.58f), 0.03f, kPink).Laid().Up(0.095f),
+                     Extrusion(Star(0.18f, 5, 0.58f), 0.03f, Lighter(kPlum, 0.35f)).Laid().Up(0.095f),
                      Berry(detail, 0.025f, kWhite).At(0, 0.115f, -0.1f).Ring(5),
                      Berry(detail, 0.04f, kButter).Up(0.12f)};
     const Shape dough{Lathe({{0.1f, 0, kPlum}, {0.17f, 0.09f}, {0.18f, 0.16f, kWhite}, {0.14f, 0.16f}}),
@@ -187,8 +188,7 @@ FoodLine Cookie(int detail) {
             {Shape{Biscuit(detail, kCrust, 0.1f), chip.Scaled(0.8f, 1, 0.7f).At(0.015f, 0, 0.01f),
                    chip.Scaled(1, 1, 0.75f).Turned(0, 50, 0).At(0.02f, 0, 0.1f).Ring(3),
                    chip.Scaled(0.6f, 1, 0.6f).At(-0.02f, 0, -0.09f).Ring(3)},
-             sandwich, star},
-            45};
+             sandwich, star}};
 }
 
 FoodLine Bagel(int detail) {
@@ -204,8 +204,7 @@ FoodLine Bagel(int detail) {
              Shape{base, cheese, BagelHalf(detail, 0.085f, kWood).Scaled(0.95f, 1, 0.95f).Up(0.07f),
                    Seeds(detail, 0.155f, kEspresso)},
              Shape{base, salmon, BagelHalf(detail, 0.085f, kCrust).Scaled(0.92f, 1, 0.92f).Up(0.075f),
-                   Seeds(detail, 0.16f, kCream)}},
-            38};
+                   Seeds(detail, 0.16f, kCream)}}};
 }
 
 FoodLine Smoothie(int detail) {
@@ -213,16 +212,17 @@ FoodLine Smoothie(int detail) {
                        Dome(0.1f, kOrange, 5).At(-0.06f, 0.16f, -0.05f),
                        Dome(0.075f, kPlum, 5).At(0.07f, 0.16f, -0.07f),
                        Dome(0.075f, kButter, 5).At(-0.07f, 0.16f, 0.07f)};
-    const Shape parasol{Lathe({{0.12f, 0.2f, kButter}, {0, 0.26f}}, 6 * detail),
+    const Shape parasol{Lathe({{0.12f, 0.2f, kCoral}, {0.06f, 0.245f, kButter}, {0, 0.27f}}, 6 * detail),
                         Rod({}, {0, 0.2f, 0}, 0.01f, kWhite, 3)};
-    return {"smoothie",
-            kGrass,
-            punnet,
-            {Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kWhite),
-                   Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)},
-             Shape{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))},
-             Shape{Jar(detail, kPlum), parasol.Turned(0, 0, -25).At(0.02f, 0.22f, 0),
-                   FruitSlice(detail, kOrange, kButter)}}};
+    // The glasses grow with the tier, as the cups and cones of the other lines do.
+    const Shape berry = Shape{Jar(detail, Lerp(kPink, kCherry, 0.3f)), Straw(detail, kGrass),
+                              Berry(detail, 0.05f, kCherry).At(-0.05f, 0.31f, 0)}
+                            .Scaled(0.9f);
+    const Shape mango{Jar(detail, kOrange), Straw(detail, kLeaf), FruitSlice(detail, kLeaf, Lighter(kGrass))};
+    const Shape tropical =
+        Shape{Jar(detail, kPlum), parasol.Turned(0, 0, -32).At(0.02f, 0.22f, 0), FruitSlice(detail, kOrange, kButter)}
+            .Scaled(1.08f);
+    return {"smoothie", kGrass, punnet, {berry, mango, tropical}};
 }
 
 std::vector<FoodLine> FoodLines(int detail) {

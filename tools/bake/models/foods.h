@@ -10,7 +10,6 @@ struct FoodLine {
     Color Paint;  ///< Of its stations, so that a player sees which belong together.
     Shape Ingredient;
     std::array<Shape, 3> Tiers;
-    float IconPitch = 24;  ///< Degrees; flat foods are best seen from above.
 };
 
 // `detail` multiplies the sides of what is round. The café needs 1; an icon, which is seen from close by, more.

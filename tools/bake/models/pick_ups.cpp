@@ -65,10 +65,16 @@ Shape Leaflet() {
     return {page.Turned(0, 20, 0).At(-0.15f, 0, 0), page.Turned(0, -20, 0).At(0.15f, 0, 0), page};
 }
 
+/// A cut stone: a sloping crown round a small table, so that from above it reads as a gem and not as a disc.
 Shape Gem() {
-    return Lathe(
-               {{0, 0, Color::Hex(0x7650BA)}, {0.26f, 0.26f, kPlum}, {0.18f, 0.38f, Color::Hex(0xC9ADF5)}, {0, 0.38f}},
-               8)
+    const Color light = Color::Hex(0xC9ADF5);
+    return Lathe({{0, 0, Color::Hex(0x7650BA)},
+                  {0.27f, 0.22f, kPlum},
+                  {0.27f, 0.26f},
+                  {0.14f, 0.38f, light},
+                  {0.14f, 0.38f, Lighter(light, 0.4f)},
+                  {0, 0.38f}},
+                 8)
         .Faceted();
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr Vec2 kSun{42, 22};
 constexpr int kDetail = 4;
+/// Degrees. Every food is seen from one angle, so that the icons make a set; this one shows a cup's top and a cookie's
+/// face alike.
+constexpr float kFoodPitch = 32;
 constexpr int kSide = 256;
 constexpr int kOutline = 7;  ///< Pixels.
 constexpr float kMargin = (kOutline + 3.0f) / kSide;
@@ -43,7 +46,7 @@ void MakeIcons(const Output& output) {
     for (const FoodLine& line : FoodLines(kDetail)) {
         for (std::size_t tier = 0; tier < line.Tiers.size(); ++tier) {
             studio.Place(line.Tiers[tier]);
-            shoot(fmt::format("food/{}_{}", line.Name, tier), {line.IconPitch, 0});
+            shoot(fmt::format("food/{}_{}", line.Name, tier), {kFoodPitch, 0});
         }
     }
     for (int look = 0; look < 3; ++look) {
