@@ -4,6 +4,7 @@
 #include "game/core/managers/option_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/widgets/text_widgets.h"
+#include "game/world/actors/tasker_controller.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
@@ -275,6 +276,29 @@ TEST_P(MapTest, EveryZoneSeatAndTaskPointCanBeWalkedTo) {
     for (const UnlockableItem& item : Sequence()) {
         const Vec3 point = item.unlockable->GetBuyingPoint();
         EXPECT_THAT(Flat(endOfWalkTo(point)), IsNear(Flat(point), 0.7f)) << item.unlockable->Object().Path();
+    }
+}
+
+/// The maps whose pick-ups and staff are placed clear of the unlocks still to come.
+using MarkingTest = MapTest;
+INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01"));
+
+TEST_P(MarkingTest, NoPickUpOrRestingEmployeeLiesOnTheMarkingOfAnUnlockStillToCome) {
+    // Half the width of a marking and of its words, and of what would cover them: a pick-up's glow, or a person.
+    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f;
+    const auto spawnPoints = FieldOf<std::vector<Ref<Transform>>>(*GameManager::Instance(), "itemSpawnPoint");
+    const std::vector<UnlockableItem>& sequence = Sequence();
+    for (auto next = sequence.begin(); next != sequence.end(); ++next) {
+        const Vec3 marking = Flat(next->unlockable->GetBuyingPoint());
+        const std::string name = next->unlockable->Object().Path();
+        for (const Ref<Transform>& point : spawnPoints)
+            EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp) << point->Object().Path() << " on " << name;
+        // Staff rest where they were bought.
+        for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
+            if (!earlier->unlockable->GetComponent<TaskerController>()) continue;
+            EXPECT_GE(glm::distance(Flat(earlier->unlockable->Position()), marking), kWords + kPerson)
+                << earlier->unlockable->Object().Path() << " on " << name;
+        }
     }
 }
 
