@@ -292,7 +292,8 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeLiesOnTheMarkingOfAnUnlockStillToCo
         const Vec3 marking = Flat(next->unlockable->GetBuyingPoint());
         const std::string name = next->unlockable->Object().Path();
         for (const Ref<Transform>& point : spawnPoints)
-            EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp) << point->Object().Path() << " on " << name;
+            EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp)
+                << point->Object().Path() << " on " << name;
         // Staff rest where they were bought.
         for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
             if (!earlier->unlockable->GetComponent<TaskerController>()) continue;
