@@ -279,15 +279,33 @@ TEST_P(MapTest, EveryZoneSeatAndTaskPointCanBeWalkedTo) {
     }
 }
 
-/// The maps whose pick-ups and staff are placed clear of the unlocks still to come.
-using MarkingTest = MapTest;
+/// A shipped map with nothing bought, so that everything stands as placed. On these maps the pick-ups and the staff are
+/// placed clear of the unlocks still to come.
+class MarkingTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    MarkingTest() {
+        GameManager::SaveSceneData({.UnlockCount = 0}, GetParam());
+        CurrentScene().Open(GetParam());
+        Step(2);
+    }
+};
+
 INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01"));
 
-TEST_P(MarkingTest, NoPickUpOrRestingEmployeeLiesOnTheMarkingOfAnUnlockStillToCome) {
-    // Half the width of a marking and of its words, and of what would cover them: a pick-up's glow, or a person.
-    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f;
+TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCome) {
+    // Half the width of a marking and of its words; half the width of a pick-up's glow and of a person, and the floor
+    // that a person hides behind them as the camera looks down.
+    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f, kBehindPerson = 1.3f;
+    const Transform& view = Object("Managers/PlayerView").GetTransform();
+    const Vec3 ahead = Normalized(Flat(view.Forward())), across = Normalized(Flat(view.Right()));
+    const auto hides = [&](const Vec3& person, const Vec3& marking) {
+        const Vec3 offset = Flat(person - marking);
+        const float along = glm::dot(offset, ahead);
+        return std::abs(glm::dot(offset, across)) < kWords + kPerson && along < kMarking &&
+               along > -kMarking - kBehindPerson;
+    };
     const auto spawnPoints = FieldOf<std::vector<Ref<Transform>>>(*GameManager::Instance(), "itemSpawnPoint");
-    const std::vector<UnlockableItem>& sequence = Sequence();
+    const std::vector<UnlockableItem>& sequence = GameManager::Instance()->GetUnlockableItems();
     for (auto next = sequence.begin(); next != sequence.end(); ++next) {
         const Vec3 marking = Flat(next->unlockable->GetBuyingPoint());
         const std::string name = next->unlockable->Object().Path();
@@ -297,8 +315,8 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeLiesOnTheMarkingOfAnUnlockStillToCo
         // Staff rest where they were bought.
         for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
             if (!earlier->unlockable->GetComponent<TaskerController>()) continue;
-            EXPECT_GE(glm::distance(Flat(earlier->unlockable->Position()), marking), kWords + kPerson)
-                << earlier->unlockable->Object().Path() << " on " << name;
+            EXPECT_FALSE(hides(earlier->unlockable->Position(), marking))
+                << earlier->unlockable->Object().Path() << " before " << name;
         }
     }
 }
