@@ -4,6 +4,7 @@
 #include "game/core/managers/option_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/widgets/text_widgets.h"
+#include "game/world/actors/tasker_controller.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
@@ -275,6 +276,48 @@ TEST_P(MapTest, EveryZoneSeatAndTaskPointCanBeWalkedTo) {
     for (const UnlockableItem& item : Sequence()) {
         const Vec3 point = item.unlockable->GetBuyingPoint();
         EXPECT_THAT(Flat(endOfWalkTo(point)), IsNear(Flat(point), 0.7f)) << item.unlockable->Object().Path();
+    }
+}
+
+/// A shipped map with nothing bought, so that everything stands as placed. On these maps the pick-ups and the staff are
+/// placed clear of the unlocks still to come.
+class MarkingTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    MarkingTest() {
+        GameManager::SaveSceneData({.UnlockCount = 0}, GetParam());
+        CurrentScene().Open(GetParam());
+        Step(2);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01"));
+
+TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCome) {
+    // Half the width of a marking and of its words; half the width of a pick-up's glow and of a person, and the floor
+    // that a person hides behind them as the camera looks down.
+    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f, kBehindPerson = 1.3f;
+    const Transform& view = Object("Managers/PlayerView").GetTransform();
+    const Vec3 ahead = Normalized(Flat(view.Forward())), across = Normalized(Flat(view.Right()));
+    const auto hides = [&](const Vec3& person, const Vec3& marking) {
+        const Vec3 offset = Flat(person - marking);
+        const float along = glm::dot(offset, ahead);
+        return std::abs(glm::dot(offset, across)) < kWords + kPerson && along < kMarking &&
+               along > -kMarking - kBehindPerson;
+    };
+    const auto spawnPoints = FieldOf<std::vector<Ref<Transform>>>(*GameManager::Instance(), "itemSpawnPoint");
+    const std::vector<UnlockableItem>& sequence = GameManager::Instance()->GetUnlockableItems();
+    for (auto next = sequence.begin(); next != sequence.end(); ++next) {
+        const Vec3 marking = Flat(next->unlockable->GetBuyingPoint());
+        const std::string name = next->unlockable->Object().Path();
+        for (const Ref<Transform>& point : spawnPoints)
+            EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp)
+                << point->Object().Path() << " on " << name;
+        // Staff rest where they were bought.
+        for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
+            if (!earlier->unlockable->GetComponent<TaskerController>()) continue;
+            EXPECT_FALSE(hides(earlier->unlockable->Position(), marking))
+                << earlier->unlockable->Object().Path() << " before " << name;
+        }
     }
 }
 
