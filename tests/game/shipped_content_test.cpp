@@ -189,12 +189,16 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
                 << fmt::format("U+{:04X} in \"{}\"", static_cast<std::uint32_t>(character), text);
         }
     };
-    // Shrinking to the smallest size that a label allows must be enough.
+    // Shrinking to the smallest size that a label allows must be enough, and leave it readable: 12 pixels on the
+    // smallest phone, unless it was made smaller than that.
     const auto expectRoom = [](UI::Text& label) {
+        constexpr float kReadable = 24;
         const UI::TextBlock& block = label.Arranged();
         const Vec2 room = label.GetRect().Size();
-        EXPECT_TRUE(block.Fits()) << fmt::format("{}: \"{}\" at {} in {} × {}", label.Object().Path(), label.GetText(),
-                                                 block.FontSize(), room.x, room.y);
+        const std::string context = fmt::format("{}: \"{}\" at {} in {} × {}", label.Object().Path(), label.GetText(),
+                                                block.FontSize(), room.x, room.y);
+        EXPECT_TRUE(block.Fits()) << context;
+        EXPECT_GE(block.FontSize(), std::min(kReadable, label.Style().Size)) << context;
     };
     const auto rowsOf = [](LanguageDataType sheet, std::string_view key) {
         std::vector<std::string> texts;
