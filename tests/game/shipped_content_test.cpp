@@ -248,6 +248,14 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
             {"Managers/PayInZone/Marking/Name", textsOf(LanguageDataType::Entity, unlockKeys)},
             {"Managers/MainView/Options/Panel/Photos/Button/Label",
              {LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "button_get") + "\n+ 9,999"}},
+            // The longest amounts in short units, below the cap of 99,999, and the largest in full.
+            {"Managers/MainView/Money/Amount", {"99.99k"}},
+            {"Managers/MainView/Gems/Amount", {"99.99k"}},
+            {"Managers/MainView/WorldMap/Panel/Body/Money/Amount", {"99.99k"}},
+            {"Managers/MainView/PlayerUpgrade/Panel/Body/Speed/Button/Label", {"99.99k"}},
+            {"Managers/MainView/MenuUpgrade/Panel/Body/Food1/Tiers/1/Buy/Button/Label", {"99.99k"}},
+            {"Managers/MainView/Result/Panel/Count", {"x 99999"}},
+            {"Managers/MainView/LevelUp/Panel/Body/Reward/Amount", {"9999"}},
         };
         for (const auto& [path, texts] : filled) {
             auto& label = Get<UI::Text>(path);
