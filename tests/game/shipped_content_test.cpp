@@ -16,8 +16,10 @@
 #include "platform/base/unicode.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/button.h"
 #include "platform/ui/fonts/typeface.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "tests/support/engine_test.h"
 
 namespace Testing {
@@ -264,6 +266,19 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
                 expectRoom(label);
             }
         }
+    }
+}
+
+TEST_P(MapTest, EveryButtonIsATouchTargetOfAtLeast44PixelsOnTheSmallestPhone) {
+    ASSERT_EQ(CurrentDevice().ScreenSize, Int2(540, 960));
+    RunFor(1);  // The level that the unlocks gave has popped up to its full size.
+    std::vector<Ref<UI::Control>> controls;
+    for (const Ref<UI::Button>& button : All<UI::Button>()) controls.emplace_back(button);
+    for (const Ref<UI::Toggle>& toggle : All<UI::Toggle>()) controls.emplace_back(toggle);
+    for (const Ref<UI::Control>& control : controls) {
+        // In pixels, whether or not its screen is open now.
+        const Vec2 size = control->GetRect().Size() * Vec2(control->Object().GetTransform().WorldScale());
+        EXPECT_GE(std::min(size.x, size.y), 44) << control->Object().Path() << " is " << size.x << " × " << size.y;
     }
 }
 
