@@ -138,6 +138,16 @@ TEST_F(ScreenshotsTest, StatesWorthSeeing) {
     TapOn(In("Safe/SideButtons/Social"));
     CloseAll();
 
+    // The side column at its longest, with both offers made.
+    Object(In("Safe/SideButtons/NoAds")).SetActive(true);
+    Object(In("Safe/SideButtons/NoAdsPack")).SetActive(true);
+    RunFor(0.3);
+    Draw("side_buttons_all");
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Spanish);
+    RunFor(0.3);
+    Draw("side_buttons_all_es");
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::English);
+
     Hub().FoodLevel()[StackType::FOOD_01] = 2;
     Hub().FoodLevel()[StackType::FOOD_02] = 1;
     ShootByTap("menu_tiers_bought", "Safe/BottomButtons/Menu");
