@@ -117,7 +117,7 @@ TEST_F(ScreenshotsTest, FromInstallToTheFirstHint) {
     Draw("loading");
     ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }, 30));
     RunFor(1);
-    Draw("opening_story");
+    Draw("map_opened");
     while (IsShown(In("Narrative"))) {
         TapOn(In("Narrative/Panel/Body/Skip"));
         RunFor(0.6);
