@@ -17,8 +17,10 @@
 #include "platform/base/unicode.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/button.h"
 #include "platform/ui/fonts/typeface.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "tests/support/engine_test.h"
 
 namespace Testing {
@@ -190,12 +192,16 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
                 << fmt::format("U+{:04X} in \"{}\"", static_cast<std::uint32_t>(character), text);
         }
     };
-    // Shrinking to the smallest size that a label allows must be enough.
+    // Shrinking to the smallest size that a label allows must be enough, and leave it readable: 12 pixels on the
+    // smallest phone, unless it was made smaller than that.
     const auto expectRoom = [](UI::Text& label) {
+        constexpr float kReadable = 24;
         const UI::TextBlock& block = label.Arranged();
         const Vec2 room = label.GetRect().Size();
-        EXPECT_TRUE(block.Fits()) << fmt::format("{}: \"{}\" at {} in {} × {}", label.Object().Path(), label.GetText(),
-                                                 block.FontSize(), room.x, room.y);
+        const std::string context = fmt::format("{}: \"{}\" at {} in {} × {}", label.Object().Path(), label.GetText(),
+                                                block.FontSize(), room.x, room.y);
+        EXPECT_TRUE(block.Fits()) << context;
+        EXPECT_GE(block.FontSize(), std::min(kReadable, label.Style().Size)) << context;
     };
     const auto rowsOf = [](LanguageDataType sheet, std::string_view key) {
         std::vector<std::string> texts;
@@ -245,6 +251,14 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
             {"Managers/PayInZone/Marking/Name", textsOf(LanguageDataType::Entity, unlockKeys)},
             {"Managers/MainView/Options/Panel/Photos/Button/Label",
              {LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "button_get") + "\n+ 9,999"}},
+            // The longest amounts in short units, below the cap of 99,999, and the largest in full.
+            {"Managers/MainView/Money/Amount", {"99.99k"}},
+            {"Managers/MainView/Gems/Amount", {"99.99k"}},
+            {"Managers/MainView/WorldMap/Panel/Body/Money/Amount", {"99.99k"}},
+            {"Managers/MainView/PlayerUpgrade/Panel/Body/Speed/Button/Label", {"99.99k"}},
+            {"Managers/MainView/MenuUpgrade/Panel/Body/Food1/Tiers/1/Buy/Button/Label", {"99.99k"}},
+            {"Managers/MainView/Result/Panel/Count", {"x 99999"}},
+            {"Managers/MainView/LevelUp/Panel/Body/Reward/Amount", {"9999"}},
         };
         for (const auto& [path, texts] : filled) {
             auto& label = Get<UI::Text>(path);
@@ -253,6 +267,19 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
                 expectRoom(label);
             }
         }
+    }
+}
+
+TEST_P(MapTest, EveryButtonIsATouchTargetOfAtLeast44PixelsOnTheSmallestPhone) {
+    ASSERT_EQ(CurrentDevice().ScreenSize, Int2(540, 960));
+    RunFor(1);  // The level that the unlocks gave has popped up to its full size.
+    std::vector<Ref<UI::Control>> controls;
+    for (const Ref<UI::Button>& button : All<UI::Button>()) controls.emplace_back(button);
+    for (const Ref<UI::Toggle>& toggle : All<UI::Toggle>()) controls.emplace_back(toggle);
+    for (const Ref<UI::Control>& control : controls) {
+        // In pixels, whether or not its screen is open now.
+        const Vec2 size = control->GetRect().Size() * Vec2(control->Object().GetTransform().WorldScale());
+        EXPECT_GE(std::min(size.x, size.y), 44) << control->Object().Path() << " is " << size.x << " × " << size.y;
     }
 }
 

@@ -1,11 +1,14 @@
 #include "game/screens/main/ui_view_tutorial.h"
 
+#include "platform/ui/text.h"
+
 namespace Tarnmoor {
 namespace {
 
 const RegisterComponent<UIViewTutorial> kUIViewTutorial;
 
-constexpr float kFrameMargin = 20;
+/// Room round what is framed, on both sides together, so that the border lies clear of the label.
+constexpr float kFrameMargin = 44;
 
 }  // namespace
 
@@ -41,12 +44,20 @@ bool UIViewTutorial::CheckShownBefore(const UI::Button& targetButton) {
 }
 
 void UIViewTutorial::Frame(UI::RectTransform& target) const {
-    std::array<Vec3, 4> corners = target.WorldCorners();
     const Transform& holder = tutorialParent->Object().Parent()->GetTransform();
-    for (Vec3& corner : corners) corner = holder.InverseTransformPoint(corner);
-    tutorialParent->SetSize(Vec2(glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1])) +
-                            kFrameMargin);
-    tutorialParent->GetTransform().SetLocalPosition(Lerp(corners[0], corners[2], 0.5f));
+    const Vec3 first = holder.InverseTransformPoint(target.WorldCorners()[0]);
+    Rect framed{Vec2(first), Vec2(first)};
+    const auto include = [&](UI::RectTransform& rect) {
+        for (const Vec3& corner : rect.WorldCorners())
+            framed = framed.Including(Vec2(holder.InverseTransformPoint(corner)));
+    };
+    include(target);
+    // A round button's label hangs below its edge; the shade must not cut it.
+    for (const Ref<SceneObject>& child : target.Object().Children()) {
+        if (child->IsActiveInHierarchy() && child->GetComponent<UI::Text>()) include(UI::RectTransform::Of(*child));
+    }
+    tutorialParent->SetSize(framed.Size() + kFrameMargin);
+    tutorialParent->GetTransform().SetLocalPosition(Vec3(framed.Center(), first.z));
 }
 
 }  // namespace Tarnmoor

@@ -17,6 +17,7 @@ public:
     static bool CheckShownBefore(const UI::Button& targetButton);
 
 private:
+    /// Fits the frame round the button and the labels that it holds.
     void Frame(UI::RectTransform& target) const;
 
     Ref<UI::RectTransform> tutorialParent;  ///< The frame.

@@ -30,8 +30,11 @@ void UIPopupNewFood::Open() {
     UIPopupBase::Open();
     newFoodImage->SetColor(kWhite.WithAlpha(0));
     CameraManager::Instance()->WaitForCameraMoving = true;
-    newFoodNameText->SetText(
-        LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, TierNameKey(FoodName, NewFoodIndex)));
+    // The menu's narrow column has some names broken over two lines, where the showcase has room for one.
+    std::string name =
+        LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, TierNameKey(FoodName, NewFoodIndex));
+    std::erase(name, '\n');
+    newFoodNameText->SetText(name);
     newFoodDisplay->ShowNewFood(FoodType, NewFoodIndex);
     renderTextureCamera->SetActive(true);
     StartRoutine(Uncover());

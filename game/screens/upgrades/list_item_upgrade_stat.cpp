@@ -4,6 +4,7 @@
 #include "game/core/managers/language_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
+#include "platform/base/text_format.h"
 
 namespace Tarnmoor {
 namespace {
@@ -76,7 +77,8 @@ void UpgradeStatRow::UpdateHandler() const {
     }
 
     for (int i = 0; i < std::ssize(levelImages); ++i) levelImages[i]->SetSprite(i < index ? onSprite : offSprite);
-    levelText->SetText(fmt::format("Lv. {}", index + 1));
+    levelText->SetText(
+        FormatText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "level_short"), index + 1));
 }
 
 void UpgradeStatRow::OnClickMoney() const {

@@ -26,9 +26,11 @@ void TextLocalizer::OnCreate() {
 }
 
 void TextLocalizer::RefreshText(bool) const {
-    if (!targetText) return;
+    // A label on a screen that was never opened has not been created yet, but may be asked for its room.
+    const Ref<UI::Text> label = targetText ? targetText : GetComponent<UI::Text>();
+    if (!label) return;
     const std::string text = LanguageManager::Instance()->GetTextData(Type, Key);
-    targetText->SetText((ForceAllCaps ? Unicode::ToUpper(text) : text) + AddString);
+    label->SetText((ForceAllCaps ? Unicode::ToUpper(text) : text) + AddString);
 }
 
 void FlashTextEffect::Describe(Fields& fields) {

@@ -78,9 +78,9 @@ TEST_F(ScreensTest, ANewPassLevelPointsAtItsButtonsInTurnOnlyOnce) {
     Hub().SetPassExp(10);
     Step();
     Draw();
-    EXPECT_EQ(frame.WorldRect(), first->GetRect().WorldRect().Grown(5));
+    EXPECT_EQ(frame.WorldRect(), first->GetRect().WorldRect().Grown(11));
     TapOn("Managers/MainView/First");
-    EXPECT_EQ(frame.WorldRect(), second->GetRect().WorldRect().Grown(5));
+    EXPECT_EQ(frame.WorldRect(), second->GetRect().WorldRect().Grown(11));
     TapOn("Managers/MainView/Second");
     TapOn("Managers/MainView/First");
     Hub().SetPassExp(15);

@@ -4,6 +4,7 @@
 #include "game/core/managers/option_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
+#include "game/screens/main/ui_view_tutorial.h"
 #include "game/screens/offers/ui_popup_no_ads.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
 #include "game/world/unlocks/unlock_listeners.h"
@@ -106,6 +107,89 @@ TEST_F(ScreenshotsTest, EveryScreen) {
     Shoot("rate_us", [] { View().OpenPopupRateUs(); });
 }
 
+TEST_F(ScreenshotsTest, FromInstallToTheFirstHint) {
+    Relaunch();
+    CurrentScene().Open("Loading");
+    Step(4);
+    Draw("consent_form");
+    Tap(CurrentScene().FindByName("Accept")->Position());
+    Step(3);
+    Draw("loading");
+    ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()); }, 30));
+    RunFor(1);
+    Draw("map_opened");
+    while (IsShown(In("Narrative"))) {
+        TapOn(In("Narrative/Panel/Body/Skip"));
+        RunFor(0.6);
+    }
+    RunFor(2);
+    Draw("first_hint");
+}
+
+TEST_F(ScreenshotsTest, StatesWorthSeeing) {
+    OpenBusyCafe();
+    // The pointer that a new button gets, on the button with the longest label.
+    Prefs().DeleteKey("showed_tutorial_Social");
+    UIManager::Instance()->uiTutorialView->ShowTutorial(&Get<UI::Button>(In("Safe/SideButtons/Social")), false, true,
+                                                        nullptr);
+    RunFor(0.6);
+    Draw("tutorial_frame");
+    CloseAll();
+    TapOn(In("Safe/SideButtons/Social"));
+    CloseAll();
+
+    // The side column at its longest, with both offers made.
+    Object(In("Safe/SideButtons/NoAds")).SetActive(true);
+    Object(In("Safe/SideButtons/NoAdsPack")).SetActive(true);
+    RunFor(0.3);
+    Draw("side_buttons_all");
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Spanish);
+    RunFor(0.3);
+    Draw("side_buttons_all_es");
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::English);
+
+    Hub().FoodLevel()[StackType::FOOD_01] = 2;
+    Hub().FoodLevel()[StackType::FOOD_02] = 1;
+    ShootByTap("menu_tiers_bought", "Safe/BottomButtons/Menu");
+    Shoot("pass_claimed", [&] {
+        TapOn(In("Safe/Pass"));
+        RunFor(0.6);
+        for (int level = 1; level <= 3; ++level) {
+            TapOn(In(fmt::format("Pass/Panel/Body/List/View/Rows/Level{}/Free", level)));
+            RunFor(0.6);
+            TapOn(In("Result/Panel/Close"));
+            RunFor(0.6);
+        }
+    });
+    Shoot("pick_up_offer_skates",
+          [] { View().OpenPopupAds([](ItemType) {}, LoadAsset<Sprite>("sprites/ui/speed"), ItemType::MoveSpeed); });
+
+    // The largest amounts that the pills must hold.
+    Hub().AdjustMoney(99'999 - static_cast<int>(Hub().PlayerMoney()));
+    Hub().AdjustGem(99'999 - static_cast<int>(Hub().PlayerGem()));
+    RunFor(1);
+    Draw("big_amounts");
+    ShootByTap("world_map_big_amounts", "Safe/SideButtons/Map");
+    Shoot("result_big_amounts", [] { View().OpenPopupResult(UIManager::Instance()->GetMoneyIconUI(), 99'999); });
+
+    // A phone turned to the tallest shape and back.
+    CurrentDevice().ScreenSize = {540, 1260};
+    RunFor(0.5);
+    CurrentDevice().ScreenSize = {720, 960};
+    RunFor(0.5);
+    Draw("resized_3x4");
+    ShootByTap("resized_menu", "Safe/BottomButtons/Menu");
+}
+
+TEST_F(ScreenshotsTest, TheSeasideWorldMap) {
+    Prefs().SetString(UIPopupWorldMap::LastMapKey(), "Map_02");
+    Prefs().SetInt("showed_opening", 1);
+    Prefs().Flush();
+    StartThroughLoading();
+    RunFor(2);
+    ShootByTap("seaside_world_map", "Safe/SideButtons/Map");
+}
+
 TEST_F(ScreenshotsTest, EveryLanguage) {
     OpenBusyCafe();
     for (const auto& [language, name] : {std::pair{SystemLanguage::Japanese, "ja"},
@@ -119,6 +203,19 @@ TEST_F(ScreenshotsTest, EveryLanguage) {
         ShootByTap(fmt::format("options_{}", name), "Safe/SideButtons/Options");
         ShootByTap(fmt::format("menu_{}", name), "Safe/BottomButtons/Menu");
         ShootByTap(fmt::format("player_upgrades_{}", name), "Safe/BottomButtons/Player");
+        ShootByTap(fmt::format("staff_upgrades_{}", name), "Safe/BottomButtons/Staff");
+        ShootByTap(fmt::format("pass_{}", name), "Safe/Pass");
+        ShootByTap(fmt::format("daily_reward_{}", name), "Safe/SideButtons/DailyReward");
+        ShootByTap(fmt::format("world_map_{}", name), "Safe/SideButtons/Map");
+        Shoot(fmt::format("level_up_{}", name), [] { View().OpenPopupLevelUp(); });
+        Shoot(fmt::format("new_food_{}", name), [] { View().OpenPopupNewFood("ice_cream", 1, StackType::FOOD_03); });
+        Shoot(fmt::format("result_{}", name),
+              [] { View().OpenPopupResult(UIManager::Instance()->GetMoneyIconUI(), 250); });
+        Shoot(fmt::format("pick_up_offer_{}", name),
+              [] { View().OpenPopupAds([](ItemType) {}, UIManager::Instance()->GetMoneyIconUI(), ItemType::Money); });
+        Shoot(fmt::format("story_{}", name), [] { View().OpenPopupNarrative(1, {}); });
+        Shoot(fmt::format("table_look_{}", name),
+              [] { CurrentScene().FindFirst<TableLevelUpHandler>()->OnOpenPopup(); });
     }
 }
 

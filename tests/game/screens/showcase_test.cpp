@@ -1,3 +1,4 @@
+#include "game/core/managers/option_manager.h"
 #include "game/screens/showcase/render_texture_camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/rect_transform.h"
@@ -52,6 +53,14 @@ TEST_F(ShowcaseTest, ANewTierTurnsOnTheStageAndTheStageLetsGoOfItsTextureWhenClo
     EXPECT_TRUE(Render() && Render() != first.lock());
     EXPECT_EQ(Get<UI::Text>("Managers/MainView/NewFood/Panel/Body/Name").GetText(), "Mocha");
     EXPECT_TRUE(IsShown("Managers/Showcase/Turntable/HotCoffee2"));
+}
+
+TEST_F(ShowcaseTest, ANameThatTheMenuBreaksOverTwoLinesIsShownOnOne) {
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Japanese);
+    Hub().AdjustMoney(1000);
+    ASSERT_TRUE(Hub().UpgradeFood(StackType::FOOD_03, 1));
+    RunFor(0.6);
+    EXPECT_EQ(Get<UI::Text>("Managers/MainView/NewFood/Panel/Body/Name").GetText(), "ダブルアイス");
 }
 
 }  // namespace

@@ -166,7 +166,11 @@ TEST_F(WorldMapTest, APassLevelThatOpensAMapPointsAtTheMapButtonEachTimeTheDotCo
     Hub().SetPassExp(1000);
     Step();
     EXPECT_TRUE(HasRedDot() && frame.Object().IsActive());
-    EXPECT_EQ(frame.WorldRect(), UI::RectTransform::Of(Object(kMapButton)).WorldRect().Grown(5));
+    // The frame holds the label under the button too, which is the wider of the two.
+    const Rect label = UI::RectTransform::Of(Object(fmt::format("{}/Label", kMapButton))).WorldRect();
+    EXPECT_EQ(
+        frame.WorldRect(),
+        UI::RectTransform::Of(Object(kMapButton)).WorldRect().Including(label.Min).Including(label.Max).Grown(11));
     EXPECT_TRUE(IsShown("Managers/TutorialView/Frame/Bottom"));
     EXPECT_FALSE(IsShown("Managers/TutorialView/Frame/Mask"));
     Draw();
