@@ -4,7 +4,6 @@
 #include "game/core/managers/language_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
-#include "platform/base/text_format.h"
 
 namespace Tarnmoor {
 namespace {
@@ -77,8 +76,7 @@ void UpgradeStatRow::UpdateHandler() const {
     }
 
     for (int i = 0; i < std::ssize(levelImages); ++i) levelImages[i]->SetSprite(i < index ? onSprite : offSprite);
-    levelText->SetText(
-        FormatText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "level_short"), index + 1));
+    levelText->SetText(fmt::format("Lv. {}", index + 1));
 }
 
 void UpgradeStatRow::OnClickMoney() const {

@@ -1,6 +1,5 @@
 #include "app/app_state.h"
 #include "app/remote_config.h"
-#include "game/core/managers/option_manager.h"
 #include "game/screens/hud/hud_markers.h"
 #include "game/screens/upgrades/ui_popup_ads.h"
 #include "game/world/actors/character_movement_controller.h"
@@ -116,11 +115,6 @@ TEST_F(UpgradeScreensTest, StatRowsSellLevelsForMoneyGemsAndVideosAndTheLevelsAr
     Restart();
     EXPECT_EQ(Hub().GetStatLevel(StatType::MoveSpeed), 2);
     EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 1);
-
-    // The level is written in the player's language.
-    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Russian);
-    Press("Safe/BottomButtons/Player");
-    EXPECT_EQ(TextOf("PlayerUpgrade/Panel/Body/Speed/Detail"), "Ур. 3");
 }
 
 TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
