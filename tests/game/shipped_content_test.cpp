@@ -317,7 +317,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01", "Map_02"));
 
 TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCome) {
     // Half the width of a marking and of its words; half the width of a pick-up's glow and of a person, and the floor
