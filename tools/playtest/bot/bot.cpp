@@ -33,6 +33,12 @@ std::string DescribeNextUnlock(const GameManager& map) {
 
 void Bot::Act() {
     const bool isLookingAround = Time::Frame() % kLookInterval == 0;
+    // A new map is a new plan: the errands and the places remembered were of the last one.
+    if (const Ref<GameManager> open = GameManager::Instance(); open && open != map) {
+        map = open;
+        EndErrand();
+        planner.Forget();
+    }
     if (ServiceScreen::IsAnyOpen()) return LeaveServiceScreens(isLookingAround);
     if (mode == Mode::Working && rewards.Act(finger, isLookingAround)) return;
     if (mode == Mode::Working && shopper.Act(finger, isLookingAround)) return finger.Lift();

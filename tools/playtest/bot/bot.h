@@ -10,6 +10,7 @@
 
 namespace Tarnmoor {
 
+class GameManager;
 class UIPopupBase;
 
 }  // namespace Tarnmoor
@@ -58,6 +59,7 @@ private:
     std::optional<Errand> errand;
     std::optional<Walker> walker;  ///< While it is on the way.
     float standingTime = 0;        ///< Seconds at the errand's place.
+    Ref<GameManager> map;          ///< That its plans are for.
 };
 
 }  // namespace Playtest

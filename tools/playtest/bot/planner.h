@@ -15,6 +15,8 @@ public:
     std::optional<Errand> Choose(const Vec3& position, float speed);
     /// Keeps away for a while from the place of an errand that has failed.
     void Shun(const Errand& errand);
+    /// What it remembers of the places of a map that has closed.
+    void Forget() { memories.clear(); }
 
 private:
     /// What it remembers of a place, in game seconds.
