@@ -22,7 +22,11 @@
 namespace Playtest {
 namespace {
 
-using testing::IsEmpty;
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kPlaySeconds = 60;  ///< Of each game on damaged saves; the sanitiser makes a frame far dearer.
+#else
+constexpr double kPlaySeconds = 120;
+#endif
 
 /// One saved value: a row of the preferences, or a whole file of the data folder.
 struct Saved {
@@ -240,7 +244,7 @@ protected:
 
         Options asked;
         asked.Launch.DataFolder = Data.Path();
-        asked.Seconds = 120;
+        asked.Seconds = kPlaySeconds;
         std::vector<std::string> errors;
         const LogListener listener([&](const LogEntry& entry) {
             if (entry.IsFailure()) errors.push_back(entry.Message);
@@ -290,6 +294,25 @@ TEST_F(DamagedSavesTest, EveryRecordAndFileMutatedAtRandom) {
     }
 }
 
+TEST_F(DamagedSavesTest, APreferencesFileThatCannotBeReadIsSetAsideWhole) {
+    const std::string file = Files::Read(good->Path() / "prefs.db").value();
+    for (const std::string& damaged : {file.substr(0, file.size() / 2), std::string(file.size(), 'x')}) {
+        std::filesystem::remove_all(Data.Path());
+        std::filesystem::copy(good->Path(), Data.Path(), std::filesystem::copy_options::recursive);
+        Data.Write("prefs.db", damaged);
+        std::vector<std::string> errors;
+        const LogListener listener([&](const LogEntry& entry) {
+            if (entry.IsFailure()) errors.push_back(entry.Message);
+        });
+        Options asked;
+        asked.Launch.DataFolder = Data.Path();
+        asked.Seconds = kPlaySeconds;
+        EXPECT_GT(Playthrough(asked, [](const std::string&) {}).Play().OrdersServed, 0);
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("set aside as prefs.db.corrupt")));
+        EXPECT_EQ(Files::Read(Data / "prefs.db.corrupt"), damaged);
+    }
+}
+
 /// Copies the good saves, lets `disk` make them unwritable, and plays some game minutes on them: the failure is told
 /// once, play goes on, and the saves stay as they were.
 void ExpectPlayOnAndSavesKept(const Path& good, const Path& data, const std::function<void(bool isOn)>& disk) {
@@ -304,7 +327,7 @@ void ExpectPlayOnAndSavesKept(const Path& good, const Path& data, const std::fun
         });
         Options asked;
         asked.Launch.DataFolder = data;
-        asked.Seconds = 120;
+        asked.Seconds = kPlaySeconds;
         disk(true);
         try {
             report = Playthrough(asked, [](const std::string&) {}).Play();
