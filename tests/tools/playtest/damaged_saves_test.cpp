@@ -163,7 +163,8 @@ Saved InJson(const std::string& name, const Saved& good, const std::function<Jso
     if (!text) return good;
     try {
         const std::string changed = change(Json::Parse(*text)).Dump();
-        if (good.Kind != "file" || good.Text.starts_with('{') || good.Text.starts_with('[')) return {good.Kind, changed};
+        if (good.Kind != "file" || good.Text.starts_with('{') || good.Text.starts_with('['))
+            return {good.Kind, changed};
         std::string wide;
         for (const char byte : changed) wide += std::string{byte, '\0'};
         return {good.Kind, ToBase64(wide)};
@@ -181,7 +182,10 @@ Saved Huge(const std::string& name, const Saved& good, bool isNegative) {
 }
 
 const std::pair<std::string, Damage> kDamages[] = {
-    {"emptied", [](auto&, const Saved& good, auto&) { return Saved{good.Kind == "file" ? "file" : "text", ""}; }},
+    {"emptied",
+     [](auto&, const Saved& good, auto&) {
+         return Saved{good.Kind == "file" ? "file" : "text", ""};
+     }},
     {"cut short",
      [](auto&, const Saved& good, auto&) {
          return good.Kind == "text" || good.Kind == "file" ? Saved{good.Kind, good.Text.substr(0, good.Text.size() / 2)}
@@ -364,8 +368,9 @@ TEST_F(DamagedSavesTest, AReadOnlyDataFolderIsToldOnceAndKeepsTheOldSave) {
             ASSERT_EQ(seteuid(user), 0);
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
-            std::filesystem::permissions(entry.path(), isOn ? (entry.is_directory() ? perms(0555) : perms(0444))
-                                                            : perms::owner_read | perms::owner_write | perms::owner_exec);
+            std::filesystem::permissions(entry.path(),
+                                         isOn ? (entry.is_directory() ? perms(0555) : perms(0444))
+                                              : perms::owner_read | perms::owner_write | perms::owner_exec);
         }
         std::filesystem::permissions(data, isOn ? perms(0555) : perms::owner_all);
         std::filesystem::permissions(Data.Path(), isOn ? perms(0755) : perms::owner_all);

@@ -57,10 +57,10 @@ std::optional<Json> ShippedMap(const std::string& map) {
 
 /// What the saves in a data folder hold of the player's own, read as the game reads them.
 struct Holdings {
-    std::map<std::string, int> Unlocks;             ///< By map.
-    std::map<std::string, std::int64_t> Money;      ///< By map.
-    std::map<std::string, int> PassClaims;          ///< Rewards of the pass taken, by map.
-    int DailyClaims = 0;                            ///< Days of the daily reward taken.
+    std::map<std::string, int> Unlocks;         ///< By map.
+    std::map<std::string, std::int64_t> Money;  ///< By map.
+    std::map<std::string, int> PassClaims;      ///< Rewards of the pass taken, by map.
+    int DailyClaims = 0;                        ///< Days of the daily reward taken.
     int Gem = 0;
     int GemsClaimed = 0;  ///< What the claims above are worth in gems, by the shipped tables.
 
@@ -121,7 +121,8 @@ struct Holdings {
             return found == counts.end() ? 0 : found->second;
         };
         for (const auto& [map, count] : Unlocks) EXPECT_GE(countIn(later.Unlocks, map), count) << "unlocks of " << map;
-        for (const auto& [map, count] : PassClaims) EXPECT_GE(countIn(later.PassClaims, map), count) << "pass of " << map;
+        for (const auto& [map, count] : PassClaims)
+            EXPECT_GE(countIn(later.PassClaims, map), count) << "pass of " << map;
         EXPECT_GE(later.DailyClaims, DailyClaims);
         EXPECT_GE(later.Gem, Gem);
     }
@@ -144,7 +145,6 @@ TEST(KilledPlayTest, TheProgramKilledAtRandomMomentsKeepsEverythingThatWasSaved)
     // Long enough to cover the start-up and some minutes of play on most machines, and the kill ends each run early.
     std::uniform_int_distribution<int> milliseconds(0, 4000);
     Holdings before;
-    int played = 0;
     for (int kill = 0; kill < KillCount(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Testing::Process game({Files::ProgramFolder() / "playtest", "--data-dir", data.Path(), "--seed",
@@ -155,7 +155,6 @@ TEST(KilledPlayTest, TheProgramKilledAtRandomMomentsKeepsEverythingThatWasSaved)
         // A run that ended by itself must have ended well; the bot then had the whole game.
         ASSERT_TRUE(exit == 128 + SIGKILL || exit == 0) << game.Output() << game.ErrorOutput();
         ASSERT_THAT(game.ErrorOutput(), testing::Not(HasSubstr("playtest:")));
-        played += exit == 0;
 
         const Holdings after = Holdings::Of(data.Path());
         before.ExpectNoneLostIn(after);
