@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -87,6 +88,10 @@ struct Holdings {
             if (const auto data = read(std::type_identity<SceneData>(), fmt::format("MapData_{}_v3", map))) {
                 holdings.Unlocks[map] = data->UnlockCount;
                 holdings.Money[map] = data->Money;
+                std::size_t unlockables = 0;
+                for (const Json& group : FindDeep(scene.value(), "unlockableItemLists")->AsArray())
+                    unlockables += group.Find("unlockableItems")->AsArray().size();
+                EXPECT_LE(data->UnlockCount, unlockables) << "more unlocks on " << map << " than there are";
             }
             const auto pass = read(std::type_identity<PassData>(), fmt::format("LevelPassData_{}_v3", map));
             if (!pass) continue;
@@ -94,13 +99,18 @@ struct Holdings {
             const Json::Array& needs = FindDeep(scene.value(), "PassLevelExp")->AsArray();
             const Json::Array& levelGems = FindDeep(*scene, "PassLevelReward")->AsArray();
             std::int64_t left = pass->PassExp;
-            for (std::size_t level = 0; level < needs.size() && needs[level].AsInteger() <= left; ++level) {
-                left -= needs[level].AsInteger();
-                holdings.GemsClaimed += level < levelGems.size() ? static_cast<int>(levelGems[level].AsInteger()) : 0;
+            int reached = 0;
+            for (; reached < std::ssize(needs) && needs[reached].AsInteger() <= left; ++reached) {
+                left -= needs[reached].AsInteger();
+                holdings.GemsClaimed +=
+                    reached < std::ssize(levelGems) ? static_cast<int>(levelGems[reached].AsInteger()) : 0;
             }
             if (!pass->DataItemList) continue;
             const Json& rewards = *FindDeep(scene.value(), "PassRewardItemList");
+            std::set<int> levels;
             for (const PassDataItem& item : *pass->DataItemList) {
+                EXPECT_TRUE(levels.insert(item.Level).second) << "level " << item.Level << " of " << map << " twice";
+                EXPECT_TRUE(item.Level >= 1 && item.Level <= reached) << "level " << item.Level << " not reached";
                 const Json& level = rewards.AsArray().at(item.Level - 1);
                 holdings.PassClaims[map] += item.isReceivedForFree + item.isReceivedForPremium;
                 holdings.GemsClaimed += item.isReceivedForFree ? GemsOf(*level.Find("FreeItem")) : 0;
