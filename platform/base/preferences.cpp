@@ -161,8 +161,18 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::Set(std::string_view key, Value value) {
     const auto found = values.find(key);
     if (found != values.end() && found->second == value) return;
+    // The game writes one kind to a key, and reads another kind as missing: that value must not be lost.
+    if (found != values.end() && found->second.index() != value.index()) SetAside(found->first, found->second);
     values.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
+}
+
+void Preferences::SetAside(const std::string& key, const Value& value) {
+    std::string aside = key + ".corrupt";
+    for (int number = 2; values.contains(aside); ++number) aside = fmt::format("{}.corrupt.{}", key, number);
+    Log::Error("The saved value {} is of another kind than the game's, and was set aside as {}", key, aside);
+    values.emplace(aside, value);
+    changedKeys.insert(std::move(aside));
 }
 
 void Preferences::DeleteKey(std::string_view key) {

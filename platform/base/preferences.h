@@ -24,7 +24,8 @@ public:
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
 
-    // A key that is missing, or holds another kind of value, reads as `fallback`.
+    // A key that is missing, or holds another kind of value, reads as `fallback`. Such a value is set aside when the
+    // key is written, as a record that cannot be read is.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -49,6 +50,8 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    /// Keeps `value` under the key plus ".corrupt" (then ".corrupt.2" and so on), to be stored with the next commit.
+    void SetAside(const std::string& key, const Value& value);
     void Load();
     void WriteChanges();
     void ReportFailure(std::string_view reason);

@@ -92,6 +92,33 @@ TEST_F(StorageTest, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(StorageTest, AValueOfAnotherKindIsSetAsideWhenItsKeyIsWritten) {
+    {
+        Preferences prefs(file);
+        prefs.SetString("money", "lots");
+        prefs.SetInt("record", 12);
+        prefs.Flush();
+        prefs.Commit();
+    }
+    {
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("money", -1), -1);
+        EXPECT_EQ(prefs.GetString("record"), "");
+        prefs.SetString("money.corrupt", "earlier");
+        SaveMoney(prefs, 150);
+        prefs.SetString("record", "{}");
+        prefs.SetString("record", "{\"a\":1}");
+        prefs.Flush();
+        prefs.Commit();
+    }
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("money.corrupt.2"), HasSubstr("record.corrupt")));
+    const Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("money"), 150);
+    EXPECT_EQ(prefs.GetString("money.corrupt.2"), "lots");
+    EXPECT_EQ(prefs.GetInt("record.corrupt"), 12);
+    EXPECT_EQ(prefs.GetString("record"), "{\"a\":1}");
+}
+
 TEST_F(StorageTest, AFullDiskIsReportedOnceKeepsTheOldDataAndIsTriedAgain) {
     SaveMoney(150);
     ASSERT_FALSE(Files::Replace(folder / "profile", "old"));
