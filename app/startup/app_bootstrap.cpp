@@ -133,6 +133,11 @@ Routine AppBootstrap::Co_Start() {
     InitStatics();
     Orvane::IAP_v2::PurchaseHelper::Init();
     co_await NextFrame();
+    // Two services of the framework that this game leaves alone; each keeps its frame in the sequence.
+    Log::Info("[Tallowick.App.Start] Proc AudioManager. Skip: the game plays through its own sound manager");
+    co_await NextFrame();
+    Log::Info("[Tallowick.App.Start] Proc RemoteConfig of game analytics. Skip: the A/B-test service brings it");
+    co_await NextFrame();
     AnalyticsSteps::InitAnalytics();
     co_await NextFrame();
     Ads::AdManager::Init();

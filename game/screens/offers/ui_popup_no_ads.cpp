@@ -25,8 +25,7 @@ void UIPopupNoAds::Describe(Fields& fields) {
 
 void UIPopupNoAds::Open() {
     UIPopupBase::Open();
-    const std::string price =
-        PurchaseHelper::TryGetLocalPrice(EProductCategory::Nonconsumable, EProductName::NoAds).value_or("");
+    const std::string price = PurchaseManager::GetProductPrice(EProductCategory::Nonconsumable, EProductName::NoAds);
     priceText->SetText(price.empty() ? "Not found" : price);
 }
 

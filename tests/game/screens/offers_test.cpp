@@ -129,6 +129,17 @@ TEST_F(OffersTest, TheNoAdsOfferComesOnceThenAtEachStartAndBuyingItTakesTheAdsAw
     EXPECT_FALSE(Tallowick::Orvane::Ads::AdsHelper::Banner::IsVisibled());
 }
 
+TEST_F(OffersTest, TheNoAdsOfferShowsADashWhileTheStoreHasNoPriceForIt) {
+    Reopen();
+    StoreService::Current().Behaviour = LocalService::Conduct::StaysSilent;
+    StartServices();
+    AdvertisementManager::Instance()->OnOfferNoAds.Raise(false);
+    RunFor(0.4);
+    ASSERT_TRUE(IsShown(kNoAds));
+    EXPECT_EQ(Get<UI::Text>(fmt::format("{}/Panel/Body/Buy/Label", kNoAds)).GetText(), "-");
+    EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr("initialize to currency code first")));
+}
+
 TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopup) {
     ReviewPrompt::Instance()->ShowReviewPopup();
     RunFor(0.4);
