@@ -249,8 +249,7 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
             {"Managers/MainView/MenuUpgrade/Panel/Body/Food1/Name", foodTiers},
             {"Managers/MainView/NewFood/Panel/Body/Name", foodTiers},
             {"Managers/PayInZone/Marking/Name", textsOf(LanguageDataType::Entity, unlockKeys)},
-            {"Managers/MainView/Options/Panel/Photos/Button/Label",
-             {"GET\n+ 9,999"}},
+            {"Managers/MainView/Options/Panel/Photos/Button/Label", {"GET\n+ 9,999"}},
             // The longest amounts in short units, below the cap of 99,999, and the largest in full.
             {"Managers/MainView/Money/Amount", {"99.99k"}},
             {"Managers/MainView/Gems/Amount", {"99.99k"}},
