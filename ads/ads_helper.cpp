@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "ads/common.h"
 #include "foundation/log_printers.h"
+#include "platform/scene/resources.h"
 
 namespace Tallowick::Orvane::Ads {
 namespace {
@@ -43,6 +44,8 @@ void RequestInterstitial(const std::string& placement, Action done) {
         log.Stop((hasNoAds ? "Has No ads. " : "Is on skipped cheat. ") + subject);
         return Answer(done);
     }
+    // The ad needs the memory that the content no one holds any more takes up.
+    Engine::Current().Resources().ForgetUnused();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     State()._doneCallback = std::move(done);
     App::SwapCoroutine(State()._coTimeOut, Co_TimeOut());

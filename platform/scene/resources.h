@@ -67,6 +67,10 @@ public:
 
     /// Lets go of everything loaded so far.
     void Forget() { cache.clear(); }
+    /// Lets go of what no one but the cache holds; it is read afresh when next asked for. Damage stays noted.
+    void ForgetUnused() {
+        std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
 
 private:
     using Loader = std::shared_ptr<void> (*)(const ResourceFile&);

@@ -183,6 +183,19 @@ TEST_F(AdsTest, AnAdThatNeverAppearsHoldsTheGameForThirtySeconds) {
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(AdsTest, AnInterstitialRequestLetsGoOfTheContentThatNothingHolds) {
+    StartAds();
+    WriteContent("notes/held.txt", "one");
+    WriteContent("notes/loose.txt", "one");
+    const Asset<TextAsset> held = LoadAsset<TextAsset>("notes/held");
+    EXPECT_EQ(LoadAsset<TextAsset>("notes/loose")->Text, "one");
+    WriteContent("notes/held.txt", "two");
+    WriteContent("notes/loose.txt", "two");
+    AskForInterstitial();
+    EXPECT_EQ(LoadAsset<TextAsset>("notes/held"), held);
+    EXPECT_EQ(LoadAsset<TextAsset>("notes/loose")->Text, "two");
+}
+
 TEST_F(AdsTest, AVideoPaysOnlyWhenWatchedToItsEndEvenWithoutAds) {
     User::SetNoAds(true);
     StartAds();

@@ -175,7 +175,7 @@ TEST_P(MapTest, EveryTextKeyIsInTheSheetInEveryLanguage) {
         for (const FoodInfo& food : StoreManager::Instance()->FoodInfoList)
             expectKey(LanguageDataType::Entity, food.FoodName);
         for (const char* key : {"unlock_next_object", "tutorial_complete"}) expectKey(LanguageDataType::Tutorial, key);
-        for (const char* key : {"Capacity", "Speed", "LegendaryChef", "Leaflet", "RewardedAdsMoney", "max"})
+        for (const char* key : {"Capacity", "Speed", "LegendaryChef", "Leaflet", "RewardedAdsMoney"})
             expectKey(LanguageDataType::Common, key);
         for (const UnlockableItem& item : Sequence()) {
             expectKey(LanguageDataType::Entity, FieldOf<std::string>(*item.unlockable, "unlockName"));
@@ -249,8 +249,7 @@ TEST_P(MapTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
             {"Managers/MainView/MenuUpgrade/Panel/Body/Food1/Name", foodTiers},
             {"Managers/MainView/NewFood/Panel/Body/Name", foodTiers},
             {"Managers/PayInZone/Marking/Name", textsOf(LanguageDataType::Entity, unlockKeys)},
-            {"Managers/MainView/Options/Panel/Photos/Button/Label",
-             {LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "button_get") + "\n+ 9,999"}},
+            {"Managers/MainView/Options/Panel/Photos/Button/Label", {"GET\n+ 9,999"}},
             // The longest amounts in short units, below the cap of 99,999, and the largest in full.
             {"Managers/MainView/Money/Amount", {"99.99k"}},
             {"Managers/MainView/Gems/Amount", {"99.99k"}},

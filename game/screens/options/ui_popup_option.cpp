@@ -45,7 +45,6 @@ void UIPopupOption::OnCreate() {
     vibrateSlider->Init(Options().IsOnVibrate());
     adsSlider->Init(Options().IsTestAds());
     adsSlider2->Init(Options().IsTestAds2());
-    Options().OnChangeLocale.Subscribe(this, [this] { ShowVersion(); });
 }
 
 void UIPopupOption::OnStart() {
@@ -119,8 +118,7 @@ void UIPopupOption::ChangeLanguage(int step) const {
 }
 
 void UIPopupOption::ShowVersion() const {
-    const std::string version = LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "title_version");
-    versionInfoText->SetText(fmt::format("{} {}", version, CurrentDevice().AppVersion));
+    versionInfoText->SetText("VERSION " + CurrentDevice().AppVersion);
 }
 
 }  // namespace Tarnmoor

@@ -1,6 +1,5 @@
 #include "game/screens/social/sns_follow.h"
 
-#include "game/core/managers/language_manager.h"
 #include "game/core/progression/game_manager.h"
 
 namespace Tarnmoor {
@@ -24,9 +23,8 @@ void SNSFollow::ShowButtons(ESNSType type, UI::Button& followButton, UI::Button&
     const bool isFollowed = IsFollowed(type);
     followButton.SetActive(!isFollowed);
     enterButton.SetActive(isFollowed);
-    const std::string get = LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "button_get");
     const int reward = Tallowick::Core::SNSLinker::GetRewardAmount(type);
-    amountText.SetText(fmt::format("{}\n+ {}", get, GameManager::GetFormattedMoney(reward)));
+    amountText.SetText(fmt::format("GET\n+ {}", GameManager::GetFormattedMoney(reward)));
 }
 
 }  // namespace Tarnmoor

@@ -1,6 +1,5 @@
 #include "game/screens/social/ui_popup_sns.h"
 
-#include "game/core/managers/option_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
 
@@ -17,10 +16,6 @@ void ListItemSNS::Describe(Fields& fields) {
     fields("type", type)("followButton", followButton)("enterButton", enterButton)("amountText", amountText);
     fields.Method("OnClickFollow", this, &ListItemSNS::OnClickFollow);
     fields.Method("OnClickEnter", this, &ListItemSNS::OnClickEnter);
-}
-
-void ListItemSNS::OnCreate() {
-    OptionManager::Instance()->OnChangeLocale.Subscribe(this, [this] { UpdateItem(); });
 }
 
 void ListItemSNS::UpdateItem() const {

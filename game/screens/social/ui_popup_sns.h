@@ -11,7 +11,6 @@ namespace Tarnmoor {
 class ListItemSNS : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnCreate() override;
 
     void UpdateItem() const;
     /// Also lets the main view take its social button away once every network is followed.

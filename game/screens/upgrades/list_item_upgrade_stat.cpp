@@ -1,7 +1,6 @@
 #include "game/screens/upgrades/list_item_upgrade_stat.h"
 
 #include "game/core/config.h"
-#include "game/core/managers/language_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
 
@@ -55,9 +54,8 @@ void UpgradeStatRow::UpdateHandler() const {
         // The money button stays in view to say so.
         upgradeButton->SetActive(true);
         upgradeButton->Interactable = upgradeButton2->Interactable = false;
-        const std::string max = LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "max");
         for (const Ref<UI::Text>& text : {priceText, priceTextGem}) {
-            text->SetText(max);
+            text->SetText("Max");
             text->SetColor(kAffordable);
         }
         currentLevelImage->SetActive(false);

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/remote_config.h"
+#include "game/core/managers/option_manager.h"
 #include "game/screens/hud/hud_markers.h"
 #include "game/screens/upgrades/ui_popup_ads.h"
 #include "game/world/actors/character_movement_controller.h"
@@ -128,6 +129,8 @@ TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
                              Case{"Staff", "StaffUpgrade/Panel/Body/Servers", StatType::EmployeeServer, 6}}) {
         SCOPED_TRACE(list.row);
         Open(8, 90'000, 0);
+        // "Max" is one word in every language, like the level beside it.
+        OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Russian);
         for (int level = 1; level < list.last; ++level) Hub().UpgradeStat(list.stat, /*isAd=*/true);
         Press(fmt::format("Safe/BottomButtons/{}", list.button));
         const std::string row = list.row;

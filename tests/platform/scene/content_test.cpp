@@ -148,5 +148,21 @@ TEST_F(ContentTest, AnOverlayReplacesAResourceAndADamagedOneIsReportedOnce) {
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("recipes/broken.json: parse error")));
 }
 
+TEST_F(ContentTest, ForgettingTheUnusedKeepsWhatIsHeldAndReadsTheRestAfresh) {
+    WriteContent("recipes/latte.json", R"({"Shots": 2})");
+    WriteContent("recipes/mocha.json", R"({"Shots": 1})");
+    WriteContent("recipes/broken.json", R"({"Shots": [)");
+    const Asset<Recipe> held = LoadAsset<Recipe>("recipes/latte");
+    LoadAsset<Recipe>("recipes/mocha")->Shots = 5;
+    EXPECT_FALSE(LoadAsset<Recipe>("recipes/broken"));
+    Errors.Take();
+
+    App->Resources().ForgetUnused();
+    EXPECT_EQ(LoadAsset<Recipe>("recipes/latte"), held);
+    EXPECT_EQ(LoadAsset<Recipe>("recipes/mocha")->Shots, 1);
+    EXPECT_FALSE(LoadAsset<Recipe>("recipes/broken"));
+    EXPECT_TRUE(Errors.Take().empty());
+}
+
 }  // namespace
 }  // namespace Testing
