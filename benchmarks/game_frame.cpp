@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "benchmarks/allocations.h"
@@ -126,29 +125,37 @@ void MapLoad(benchmark::State& state) {
 void PlaytestMemory(benchmark::State& state) {
     const FullCafe cafe;
     const Path playtest = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+    const Path output = cafe.Folder() / "playtest.out";
     const std::string seconds = std::to_string(kPlaytestSeconds);
     std::vector<std::string> arguments{playtest.string(), "--data-dir", cafe.Folder().string(), "--seconds", seconds};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    long peakKilobytes = 0;
+    // The child tells its own peak: the one that `wait4` gives counts the pages it shared with this process.
+    double peakMegabytes = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_t redirected;
+        posix_spawn_file_actions_init(&redirected);
+        posix_spawn_file_actions_addopen(&redirected, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&redirected, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        const int failure = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
+        const int failure = posix_spawn(&child, argv[0], &redirected, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&redirected);
         if (failure != 0) return state.SkipWithError("the playtest did not start");
         int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return state.SkipWithError("the playtest failed");
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+
+        const std::string text = Files::Read(output).value_or("");
+        const std::size_t lastLine = text.find_last_of('\n', text.size() < 2 ? 0 : text.size() - 2);
+        const Json report = Json::Parse(lastLine == std::string::npos ? text : text.substr(lastLine + 1));
+        const Json* peak = report.Find("peak_memory_mb");
+        if (peak == nullptr) return state.SkipWithError("the playtest did not tell its peak memory");
+        peakMegabytes = std::max(peakMegabytes, peak->AsNumber());
     }
-    state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024;
+    state.counters["peak_MB"] = peakMegabytes;
 }
 
 BENCHMARK(GameFrame)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);

@@ -44,7 +44,8 @@ int main(int argc, char** argv) try {
     if (options.Launch.DataFolder.empty()) throw Error("--data-dir needs a folder");
 
     Playthrough playthrough(options, [](const std::string& remark) { fmt::print("{}\n", remark); });
-    const Report report = playthrough.Play();
+    Report report = playthrough.Play();
+    report.PeakMegabytes = PeakResidentMegabytes();
     fmt::print("{}\n", report.ToJson().Dump());
     return report.IsSuccess ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -1,10 +1,12 @@
 #include "tools/playtest/report.h"
 
+#include <fstream>
+
 namespace Playtest {
 namespace {
 
-double ToHundredths(double seconds) {
-    return std::round(seconds * 100) / 100;
+double ToHundredths(double value) {
+    return std::round(value * 100) / 100;
 }
 
 }  // namespace
@@ -27,7 +29,17 @@ Json Report::ToJson() const {
         json["draw_calls"] = LastFrame->DrawCalls;
         json["triangles"] = LastFrame->Triangles;
     }
+    if (PeakMegabytes > 0) json["peak_memory_mb"] = ToHundredths(PeakMegabytes);
     return json;
+}
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmHWM:")) continue;
+        return std::strtod(line.c_str() + 6, nullptr) / 1024;  // in kB
+    }
+    return 0;
 }
 
 }  // namespace Playtest

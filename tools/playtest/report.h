@@ -25,10 +25,15 @@ struct Report {
     int MedianFrameMicroseconds = 0;      ///< Of the frames in a map, without drawing and without the bot.
     int SlowFrameMicroseconds = 0;        ///< What 99 in 100 of them stayed within.
     std::optional<FrameStats> LastFrame;  ///< When it was drawn.
+    double PeakMegabytes = 0;             ///< The most memory that this process has held resident.
 
     bool IsSuccess = true;  ///< It did all that it was asked to. Told by the exit code, not in the JSON.
 
     Json ToJson() const;
 };
+
+/// The most memory that this process has held resident since it started (not since it was forked, as the peak that
+/// `wait4` tells its parent would be), in MiB; 0 where the system does not say.
+double PeakResidentMegabytes();
 
 }  // namespace Playtest
