@@ -9,8 +9,10 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/base/digests.h"
@@ -359,14 +361,22 @@ TEST_F(DamagedSavesTest, AFullDiskIsToldOnceAndKeepsTheOldSave) {
     });
 }
 
+/// Lets permissions hold this thread back as they hold any user, root too, or no longer. Threads that it starts later
+/// inherit that. (Playing as another user would not do: the game's content may lie where only its owner can read.)
+void SetHeldBackByPermissions(bool isHeld) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    ASSERT_EQ(syscall(SYS_capget, &header, sets.data()), 0);
+    constexpr std::uint32_t kOverrides = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+    sets[0].effective = isHeld ? sets[0].effective & ~kOverrides : sets[0].effective | (sets[0].permitted & kOverrides);
+    ASSERT_EQ(syscall(SYS_capset, &header, sets.data()), 0);
+}
+
 TEST_F(DamagedSavesTest, AReadOnlyDataFolderIsToldOnceAndKeepsTheOldSave) {
     const Path data = Data / "read-only";
-    const uid_t user = geteuid();
     ExpectPlayOnAndSavesKept(good->Path(), data, [&](bool isOn) {
         using std::filesystem::perms;
-        if (!isOn) {
-            ASSERT_EQ(seteuid(user), 0);
-        }
+        if (!isOn) SetHeldBackByPermissions(false);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
             std::filesystem::permissions(entry.path(),
                                          isOn ? (entry.is_directory() ? perms(0555) : perms(0444))
@@ -374,11 +384,7 @@ TEST_F(DamagedSavesTest, AReadOnlyDataFolderIsToldOnceAndKeepsTheOldSave) {
         }
         std::filesystem::permissions(data, isOn ? perms(0555) : perms::owner_all);
         std::filesystem::permissions(Data.Path(), isOn ? perms(0755) : perms::owner_all);
-        // Permissions do not hold root back.
-        constexpr uid_t kNobody = 65534;
-        if (isOn) {
-            ASSERT_TRUE(user != 0 || seteuid(kNobody) == 0);
-        }
+        if (isOn) SetHeldBackByPermissions(true);
     });
 }
 
