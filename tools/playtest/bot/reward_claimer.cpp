@@ -63,7 +63,7 @@ bool RewardClaimer::WorkOpenScreen(Finger& finger) {
 
 bool RewardClaimer::OpenScreen(Finger& finger) {
     // Another popup that is in the way is the bot's to close.
-    if (CurrentScene().FindFirst<UIPopupBase>()) return false;
+    if (!OpenPopups().empty()) return false;
     const Ref<UIViewPass> widget = CurrentScene().FindFirst<UIViewPass>();
     if (widget && widget->Object().Find("Alert")->IsActiveInHierarchy() && PassStanding() != lastPassVisit &&
         finger.Tap(*widget->GetComponent<UI::Button>())) {

@@ -8,11 +8,28 @@
 
 namespace Playtest {
 
+/// The popups that are open, in the order of the scene. The bot asks for them many times between two frames, and the
+/// scene is looked over only at the first: a tap takes effect in the next frame, so nothing opens in between.
+inline std::span<const Ref<UIPopupBase>> OpenPopups() {
+    struct Seen {
+        std::int64_t Frame = -1;
+        std::vector<Ref<UIPopupBase>> Popups;
+    };
+    Seen& seen = Engine::Local<Seen>();
+    if (seen.Frame != Time::Frame()) {
+        seen.Frame = Time::Frame();
+        seen.Popups = CurrentScene().FindAll<UIPopupBase>();
+    }
+    return seen.Popups;
+}
+
 /// The popup of that type that is open and takes taps.
 template <class Popup>
 Ref<Popup> OpenPopup() {
-    const Ref<Popup> popup = CurrentScene().FindFirst<Popup>();
-    return popup && !popup->IsClosing() ? popup : nullptr;
+    for (const Ref<UIPopupBase>& open : OpenPopups()) {
+        if (auto* popup = dynamic_cast<Popup*>(open.Get())) return popup->IsClosing() ? nullptr : Ref<Popup>(popup);
+    }
+    return nullptr;
 }
 
 /// Taps the first of the controls that can be tapped.

@@ -32,7 +32,7 @@ bool Traveller::Act(Finger& finger, bool isLookingAround) const {
         return true;
     }
     // Whatever else is open is the bot's to close first.
-    if (CurrentScene().FindFirst<UIPopupBase>()) return false;
+    if (!OpenPopups().empty()) return false;
     const Ref<SceneObject> button = UIManager::Instance()->uiMainView->Object().Find("Safe/SideButtons/Map");
     return button && button->IsActiveInHierarchy() && finger.Tap(*button->GetComponent<UI::Button>());
 }
