@@ -32,8 +32,6 @@ public:
     void Play(std::string_view stateName, float fadeSeconds = 0);
     /// The state it is in, or is fading into.
     std::string_view StateName() const;
-    /// How many times that state has played through: 0.5 is the middle of the first time.
-    float StateProgress() const { return layers.empty() ? 0 : static_cast<float>(layers.back().progress); }
 
     /// Plays `replacement` wherever the controller has the clip of that name; an empty one puts the original back.
     void OverrideClip(const std::string& clipName, Asset<AnimationClip> replacement);

@@ -36,7 +36,6 @@ public:
     /// Makes this frame's move now instead of after the late updates, for what is placed by the camera's view.
     void CatchUp();
     Ref<VirtualCamera> Live() const { return live; }
-    bool IsBlending() const { return blendLeft > 0; }
 
 private:
     Ref<VirtualCamera> live;

@@ -29,7 +29,6 @@ public:
 
     constexpr std::int64_t Ticks() const { return sinceYearOne.count(); }
     constexpr std::int64_t UnixSeconds() const { return floor<std::chrono::seconds>(SinceEpoch()).count(); }
-    constexpr std::int64_t UnixMilliseconds() const { return floor<std::chrono::milliseconds>(SinceEpoch()).count(); }
 
     constexpr int Year() const { return int(Civil().year()); }
     constexpr int Month() const { return int(unsigned(Civil().month())); }
@@ -37,7 +36,6 @@ public:
     constexpr int Hour() const { return int(TimeOfDay() / std::chrono::hours(1)); }
     constexpr int Minute() const { return int(TimeOfDay() / std::chrono::minutes(1) % 60); }
     constexpr int Second() const { return int(TimeOfDay() / std::chrono::seconds(1) % 60); }
-    constexpr std::chrono::weekday DayOfWeek() const { return {Days()}; }
 
     /// The midnight that began this day.
     constexpr DateTime Date() const { return FromUnix(Days().time_since_epoch()); }

@@ -17,7 +17,7 @@ void Input::SetAxis(std::string_view name, float value) {
 void Input::BeginFrame() {
     changed.reset();
     typed.clear();
-    pointerDelta = scroll = {};
+    scroll = {};
     std::erase_if(touches, [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; });
     for (Touch& touch : touches) touch = {touch.Id, touch.Position, {}, TouchPhase::Stationary};
     while (!queue.empty() && Apply(queue.front())) queue.pop_front();
@@ -49,7 +49,6 @@ bool Input::ApplyTouch(const Signal& signal) {
         touches.push_back({signal.id, signal.position});
     }
     if (touches.empty() || touches.front().Id == signal.id) {
-        if (signal.kind != Signal::TouchDown) pointerDelta += signal.position - pointer;
         pointer = signal.position;
     }
     return true;

@@ -47,9 +47,8 @@ public:
 
     /// The fingers that are down or were lifted in this frame, oldest first.
     std::span<const Touch> Touches() const { return touches; }
-    /// Where the first finger or the mouse last was, and how far it came in this frame.
+    /// Where the first finger or the mouse last was.
     Vec2 PointerPosition() const { return pointer; }
-    Vec2 PointerDelta() const { return pointerDelta; }
     /// Notches of the mouse wheel in this frame.
     Vec2 ScrollDelta() const { return scroll; }
     /// The UTF-8 text typed in this frame.
@@ -92,7 +91,7 @@ private:
     std::deque<Signal> queue;
     std::bitset<64> held, changed;
     std::vector<Touch> touches;
-    Vec2 pointer, pointerDelta, scroll;
+    Vec2 pointer, scroll;
     std::string typed;
     OrderedMap<std::string, float> axes;
 };
