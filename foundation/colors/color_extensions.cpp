@@ -1,7 +1,5 @@
 #include "foundation/colors/color_extensions.h"
 
-#include <array>
-
 #include "platform/ui/graphic.h"
 
 namespace Tallowick::ColorExtensions {
@@ -48,13 +46,6 @@ Vec4 Blend(const Vec4& c1, const Vec4& c2, float t, bool isRGBA, float opaque) {
     Vec4 blended = c1 + (c2 - c1) * t;
     if (!isRGBA) blended.a = opaque;
     return blended;
-}
-
-float Weighted(const Color& c, float r, float g, float b) {
-    return r * c.R + g * c.G + b * c.B;
-}
-int Weighted(const Color32& c, float r, float g, float b) {
-    return static_cast<int>(r * c.r + g * c.g + b * c.b);
 }
 
 }  // namespace
@@ -104,42 +95,6 @@ float GetAverage(const Color& c) {
 }
 std::uint8_t GetAverage(const Color32& c) {
     return static_cast<std::uint8_t>(static_cast<float>(c.r + c.g + c.b) * Div3);
-}
-
-// The shares of red, green and blue in each measure of brightness, the same for float and byte colours.
-constexpr std::array kLuminosity{0.21f, 0.72f, 0.07f};
-constexpr std::array kLuminosityBT709{0.2125f, 0.7154f, 0.0721f};
-constexpr std::array kLuminosityRMY{0.5f, 0.419f, 0.081f};
-constexpr std::array kLuminosityY{0.299f, 0.587f, 0.114f};
-
-template <class C>
-auto WeightedBy(const C& c, const std::array<float, 3>& shares) {
-    return Weighted(c, shares[0], shares[1], shares[2]);
-}
-
-float GetLuminosity(const Color& c) {
-    return WeightedBy(c, kLuminosity);
-}
-float GetLuminosity_BT709(const Color& c) {
-    return WeightedBy(c, kLuminosityBT709);
-}
-float GetLuminosity_RMY(const Color& c) {
-    return WeightedBy(c, kLuminosityRMY);
-}
-float GetLuminosity_Y(const Color& c) {
-    return WeightedBy(c, kLuminosityY);
-}
-int GetLuminosity(const Color32& c) {
-    return WeightedBy(c, kLuminosity);
-}
-int GetLuminosity_BT709(const Color32& c) {
-    return WeightedBy(c, kLuminosityBT709);
-}
-int GetLuminosity_RMY(const Color32& c) {
-    return WeightedBy(c, kLuminosityRMY);
-}
-int GetLuminosity_Y(const Color32& c) {
-    return WeightedBy(c, kLuminosityY);
 }
 
 Color Min(const Color& a, const Color& b, bool isRGBA) {

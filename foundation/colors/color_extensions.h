@@ -38,15 +38,17 @@ std::uint8_t MinChannel(const Color32& c, bool isRGBA);
 float GetAverage(const Color& c);
 std::uint8_t GetAverage(const Color32& c);
 
-// Brightness as eyes see it, by four weightings of the channels. Byte colours give whole numbers.
-float GetLuminosity(const Color& c);
-float GetLuminosity_BT709(const Color& c);
-float GetLuminosity_RMY(const Color& c);
-float GetLuminosity_Y(const Color& c);
-int GetLuminosity(const Color32& c);
-int GetLuminosity_BT709(const Color32& c);
-int GetLuminosity_RMY(const Color32& c);
-int GetLuminosity_Y(const Color32& c);
+/// Brightness as eyes see it: one weighting of red, green and blue. Byte colours give whole numbers, truncated.
+struct Luminosity {
+    float Red, Green, Blue;  ///< The share of each channel.
+
+    float operator()(const Color& c) const { return Red * c.R + Green * c.G + Blue * c.B; }
+    int operator()(const Color32& c) const { return static_cast<int>(Red * c.r + Green * c.g + Blue * c.b); }
+};
+inline constexpr Luminosity GetLuminosity{0.21f, 0.72f, 0.07f};
+inline constexpr Luminosity GetLuminosity_BT709{0.2125f, 0.7154f, 0.0721f};
+inline constexpr Luminosity GetLuminosity_RMY{0.5f, 0.419f, 0.081f};
+inline constexpr Luminosity GetLuminosity_Y{0.299f, 0.587f, 0.114f};
 
 // Channel by channel. Without `isRGBA` the alpha is left out and comes out opaque, but for `Clamp`, which keeps it.
 Color Min(const Color& a, const Color& b, bool isRGBA);

@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "foundation/common.h"
 
@@ -121,10 +122,11 @@ public:
     virtual TKey CurrentStateKey() const { return _currentState ? _currentState->StateKey() : TKey{}; }
 
     /// Releases what it held, then takes over `stateSet` and readies every state in key order. No state starts.
-    /// Without states, or without a live host for their routines, it stays released.
-    virtual void Init(StateSet stateSet, Ref<Component> coroutineOwner, const std::any& initParam) {
+    /// Without a set, or without a live host for their routines, it stays released. An empty set is a set: the
+    /// machine is ready, and refuses every change for want of the state asked for.
+    virtual void Init(std::optional<StateSet> stateSet, Ref<Component> coroutineOwner, const std::any& initParam) {
         Release();
-        if (stateSet.empty()) {
+        if (!stateSet) {
             Log::Error("[SimpleFSM.SimpleStateMachine.Init] 사용할 상태가 하나도 없습니다.");
             return;
         }

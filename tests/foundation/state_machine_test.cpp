@@ -104,18 +104,25 @@ TEST_F(StateMachineTest, RefusedChangesNameTheKeyAndLeaveTheCurrentStateRunning)
     EXPECT_THAT(Journal(), ElementsAre("Calm.Update()"));
 }
 
-TEST_F(StateMachineTest, AnInitWithoutStatesOrHostLeavesTheMachineReleased) {
+TEST_F(StateMachineTest, AnInitWithoutASetOrAHostLeavesTheMachineReleasedButAnEmptySetDoesNot) {
     machine.Init(Make({Mood::Calm}), host, 0);
     Journal();
-    machine.Init({}, host, 0);
+    machine.Init(std::nullopt, host, 0);
     EXPECT_THAT(Journal(), ElementsAre("Calm.Release()"));
     EXPECT_FALSE(machine.IsInited());
+
+    // An empty set is still a set: the machine is ready, with no state to change to.
+    machine.Init(SimpleStateMachine<Mood>::StateSet(), host, 0);
+    EXPECT_TRUE(machine.IsInited());
+    machine.ChangeState(Mood::Calm, {});
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("사용할 상태가 하나도 없습니다."),
+                                           HasSubstr("변경할 상태를 찾을 수 없습니다. 변경할 상태: Calm")));
 
     host->Object().Destroy();
     machine.Init(Make({Mood::Calm}), host, 0);
     EXPECT_THAT(Journal(), IsEmpty());
     EXPECT_FALSE(machine.IsInited());
-    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("사용할 상태가 하나도 없습니다."), HasSubstr("coroutineOwner")));
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("coroutineOwner")));
 }
 
 TEST_F(StateMachineTest, AStateSwitchesFromItsStartAndRunsRoutinesOnlyWhileItHasAHost) {
