@@ -39,6 +39,8 @@ TEST_F(MeshEffectsTest, AMovedPivotStartsTheGradientHalfwayAndTheSettersKeepThei
     auto& gradient = Get<Util::UIGradient>("UI/Card");
     gradient.SetAngle(-30);
     EXPECT_EQ(gradient.Angle(), -30);
+    gradient.Set(450);
+    EXPECT_EQ(gradient.Angle(), 90);
     gradient.SetPivot(3);
     EXPECT_EQ(gradient.Pivot(), 1);
     gradient.Set(kTeal, kCoral, 400);
