@@ -78,8 +78,9 @@ void TakeDependencyStatus(int status) {
 }
 
 void ReportRevenue(const PaymentManager::Revenue& revenue) {
-    AnalyticsSender::PaymentEvent().SendAfterVerification(
-        {revenue.ProductName, revenue.Currency, revenue.Cents, revenue.ItemType, revenue.ItemId, revenue.CartType});
+    AnalyticsSender::PaymentEvent().SendAfterVerification({revenue.ProductName, revenue.Currency, revenue.Cents,
+                                                           revenue.ItemType, revenue.ItemId, revenue.CartType,
+                                                           revenue.Category, revenue.Receipt});
 }
 
 }  // namespace

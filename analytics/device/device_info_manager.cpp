@@ -23,6 +23,7 @@ struct DeviceState {
     DeviceInfoData Info;
     std::function<void()> OnInitialized;
     std::jthread Lookup;
+    bool SaveFailed = false;  ///< Since the last save that worked, so that a full disk is told of once.
 };
 
 DeviceState& State() {
@@ -37,8 +38,9 @@ void LoadInfo() {
 }
 
 void SaveInfo() {
-    if (const auto failure = WriteRecord(State().File, ToJson(State().Info)))
-        Log::Error("Failed to save device info: {}", *failure);
+    const auto failure = WriteRecord(State().File, ToJson(State().Info));
+    if (failure && !State().SaveFailed) Log::Error("Failed to save device info: {}", *failure);
+    State().SaveFailed = failure.has_value();
 }
 
 void FinishInitialization() {

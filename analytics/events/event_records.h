@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/purchases/payments.h"
 #include "foundation/common.h"
 
 /// What the analytics events are made of. The names of the enumerations' members are what the services receive.
@@ -95,6 +96,8 @@ struct PaymentInfo {
     std::string ItemType;
     std::string ItemId;
     std::string CartType;
+    PaymentManager::EProductCategory Category = PaymentManager::EProductCategory::Consumable;
+    std::string Receipt;  ///< The store's, as it came with the purchase.
 };
 
 /// Virtual currency that was earned or spent.

@@ -45,6 +45,27 @@ TEST_F(Records, UnreadableFilesAreSetAside) {
     EXPECT_THAT(Errors.Take(), SizeIs(2));
 }
 
+TEST_F(Records, ADeviceRecordThatCannotBeWrittenIsToldOfOnceUntilAWriteWorks) {
+    Start();
+    const Path record = Options.DataFolder / "device_info.json";
+    // A folder in the record's place makes every write of it fail, as a full disk does.
+    const auto blockWrites = [&] {
+        std::filesystem::remove_all(record);
+        std::filesystem::create_directories(record / "in the way");
+    };
+    blockWrites();
+    DeviceInfoManager::SetAttributionId("device-1");
+    DeviceInfoManager::SetAttributionId("device-2");
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Failed to save device info")));
+
+    std::filesystem::remove_all(record);
+    DeviceInfoManager::SetAttributionId("device-3");
+    EXPECT_THAT(Files::Read(record), testing::Optional(HasSubstr("device-3")));
+    blockWrites();
+    DeviceInfoManager::SetAttributionId("device-4");
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Failed to save device info")));
+}
+
 TEST_F(Records, AnOldChannelIsSplitAndKept) {
     Data.Write("device_installation_info.json", R"({"userAcquisitionChannel": "Ads_1 Net_ ACI camp_7 summer"})");
     Start();

@@ -1,5 +1,4 @@
-#include "tests/platform/ui/interface_test.h"
-#include "tests/support/drawn_test.h"
+#include "tests/uikit/kit_drawn_test.h"
 #include "uikit/effects/mesh_effects.h"
 #include "uikit/effects/show_hide_director.h"
 #include "uikit/effects/simple_scalers.h"
@@ -10,18 +9,14 @@ namespace {
 using namespace Tallowick::UI;
 using testing::ElementsAre;
 
-constexpr Color kCoral = Color::Hex(0xF2765E), kTeal = Color::Hex(0x2A9D8F);
-constexpr Vec2 kMiddle{270, 480};
-
 /// A white square of 400 in the middle of the screen, with the effects given.
-class MeshEffectsTest : public DrawnTest {
+class MeshEffectsTest : public KitDrawnTest {
 protected:
     void Show(std::string_view effects) {
         OpenScene(OnCanvas(fmt::format(
             R"({{"name": "Card", "components": {{"RectTransform": {{"Size": 400}}, "Image": {{}}, {}}}}})", effects)));
         Draw();
     }
-    Pixel At(float x, float y) const { return PixelAt(kMiddle + Vec2(x, y)); }
 };
 
 TEST_F(MeshEffectsTest, AGradientRunsUpAtNoAngleAndAcrossAtARightAngle) {
@@ -44,6 +39,8 @@ TEST_F(MeshEffectsTest, AMovedPivotStartsTheGradientHalfwayAndTheSettersKeepThei
     auto& gradient = Get<Util::UIGradient>("UI/Card");
     gradient.SetAngle(-30);
     EXPECT_EQ(gradient.Angle(), -30);
+    gradient.Set(450);
+    EXPECT_EQ(gradient.Angle(), 90);
     gradient.SetPivot(3);
     EXPECT_EQ(gradient.Pivot(), 1);
     gradient.Set(kTeal, kCoral, 400);

@@ -1,6 +1,5 @@
 #include "platform/render/atlas.h"
-#include "tests/platform/ui/interface_test.h"
-#include "tests/support/drawn_test.h"
+#include "tests/uikit/kit_drawn_test.h"
 #include "uikit/particles/ui_culler.h"
 #include "uikit/particles/ui_particle.h"
 
@@ -10,10 +9,7 @@ namespace {
 using namespace Tallowick::UI;
 using testing::IsEmpty;
 
-constexpr Color kCoral = Color::Hex(0xF2765E), kSky = Color::Hex(0x8ECAE6);
-constexpr Vec2 kMiddle{270, 480};
-
-class UIParticleTest : public DrawnTest {
+class UIParticleTest : public KitDrawnTest {
 protected:
     /// One still particle of the given settings in the middle of a sky-blue screen, under a panel at its top.
     void Open(std::string_view settings) {
@@ -31,9 +27,9 @@ protected:
 TEST_F(UIParticleTest, EachParticleIsATintedQuadThatSortsWithTheInterface) {
     Open(R"("Size": 120)");
     Draw();
-    EXPECT_THAT(PixelAt(kMiddle + Vec2(-55, -55)), HasColor(kCoral));
-    EXPECT_THAT(PixelAt(kMiddle + Vec2(0, 45)), HasColor(Color::Hex(0xFFF3DC))) << "the panel lies over it";
-    EXPECT_THAT(PixelAt(kMiddle + Vec2(65, -30)), HasColor(kSky));
+    EXPECT_THAT(At(-55, -55), HasColor(kCoral));
+    EXPECT_THAT(At(0, 45), HasColor(Color::Hex(0xFFF3DC))) << "the panel lies over it";
+    EXPECT_THAT(At(65, -30), HasColor(kSky));
 }
 
 TEST_F(UIParticleTest, ATurnedParticleGoesRoundItsCornersAndNoParticlesIsNoMesh) {

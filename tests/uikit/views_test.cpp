@@ -76,6 +76,18 @@ TEST_F(ViewsTest, ATapBouncesTheButtonAndASecondTapStartsTheBounceAgain) {
     Object("UI/Buy").SetActive(true);
     Step();
     EXPECT_EQ(ScaleOf("UI/Buy"), 1);
+
+    // Disabling the component alone stops the bounce where it is; enabling it again rests the button.
+    auto& bounce = Get<SimpleClickAnimation>("UI/Buy");
+    bounce.OnClickButton();
+    Step(2);
+    bounce.SetEnabled(false);
+    const float stopped = ScaleOf("UI/Buy");
+    RunFor(0.1);
+    EXPECT_GT(stopped, 1.05f);
+    EXPECT_EQ(ScaleOf("UI/Buy"), stopped);
+    bounce.SetEnabled(true);
+    EXPECT_EQ(ScaleOf("UI/Buy"), 1);
 }
 
 TEST_F(ViewsTest, AnAddressOpensOnlyFromItsOwnButton) {

@@ -16,7 +16,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override { _orgScale = GetTransform().LocalScale(); }
     void OnEnable() override { GetTransform().SetLocalScale(_orgScale); }
-    void OnDisable() override { _coPlayAnimation = {}; }
+    /// A disabled component's routines would go on, so the bounce is stopped here; the next enable rests the scale.
+    void OnDisable() override { std::exchange(_coPlayAnimation, {}).Stop(); }
 
     /// Starts the bounce again from the curve's start, from wherever a running one has got to.
     void OnClickButton();

@@ -13,12 +13,11 @@ const RegisterComponent<SpriteFlip> kSpriteFlip;
 constexpr std::array<Vec2, 4> VerticePositions{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
 const Rect RectNormal{Vec2(0), Vec2(1)};
 
-void InvalidateGraphicOf(const Component& effect) {
-    if (const Ref<Platform::UI::Graphic> graphic = effect.GetComponent<Platform::UI::Graphic>())
-        graphic->InvalidateMesh();
-}
-
 }  // namespace
+
+void GraphicMeshEffect::Invalidate() const {
+    if (const Ref<Platform::UI::Graphic> graphic = GetComponent<Platform::UI::Graphic>()) graphic->InvalidateMesh();
+}
 
 void UIGradient::Describe(Fields& fields) {
     fields("color1", color1)("color2", color2)("angle", angle)("pivot", pivot);
@@ -44,19 +43,9 @@ void UIGradient::SetPivot(float value) {
     Invalidate();
 }
 
-void UIGradient::Set(Color first, Color second) {
-    color1 = first;
-    color2 = second;
-    Invalidate();
-}
-
 void UIGradient::Set(Color first, Color second, float degrees) {
-    angle = degrees;
-    Set(first, second);
-}
-
-void UIGradient::Invalidate() const {
-    InvalidateGraphicOf(*this);
+    std::tie(color1, color2, angle) = std::tuple(first, second, degrees);
+    Invalidate();
 }
 
 void UIGradient::ModifyMesh(Platform::UI::QuadMesh& mesh) {
@@ -79,19 +68,9 @@ void UIGradient::ModifyMesh(Platform::UI::QuadMesh& mesh) {
     }
 }
 
-void SpriteFlip::Set(bool flipHorizontal, bool flipVertical) {
-    horizontal = flipHorizontal;
-    vertical = flipVertical;
-    Invalidate();
-}
-
 void SpriteFlip::Set(bool flipHorizontal, bool flipVertical, bool lay) {
-    isLay = lay;
-    Set(flipHorizontal, flipVertical);
-}
-
-void SpriteFlip::Invalidate() const {
-    InvalidateGraphicOf(*this);
+    std::tie(horizontal, vertical, isLay) = std::tuple(flipHorizontal, flipVertical, lay);
+    Invalidate();
 }
 
 void SpriteFlip::ModifyMesh(Platform::UI::QuadMesh& mesh) {

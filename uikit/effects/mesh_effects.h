@@ -5,9 +5,20 @@
 
 namespace Tallowick::UI::Util {
 
+/// Base of the effects that change the mesh of the graphic beside them: the graphic is built again whenever the
+/// effect comes, goes or changes.
+class GraphicMeshEffect : public Platform::UI::Element, public Platform::UI::IMeshEffect {
+public:
+    void OnEnable() override { Invalidate(); }
+    void OnDisable() override { Invalidate(); }
+
+protected:
+    void Invalidate() const;
+};
+
 /// Tints the graphic beside it with a gradient from `Color2` to `Color1`: from the bottom to the top at an angle of 0,
 /// from the left to the right at 90. A text gets the whole gradient in every character.
-class UIGradient : public Platform::UI::Element, public Platform::UI::IMeshEffect {
+class UIGradient : public GraphicMeshEffect {
 public:
     /// A 2 × 3 matrix that maps (x, y) to (m00 x − m01 y + m02, m10 x + m11 y + m12).
     struct Matrix2x3 {
@@ -18,8 +29,6 @@ public:
     };
 
     void Describe(Fields& fields) override;
-    void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
     void ModifyMesh(Platform::UI::QuadMesh& mesh) override;
 
     Color Color1() const { return color1; }
@@ -29,15 +38,15 @@ public:
     float Angle() const { return angle; }
     /// Kept within a turn, with the sign it has.
     void SetAngle(float degrees);
+    void Set(float degrees) { SetAngle(degrees); }
     float Pivot() const { return pivot; }
     /// Moves the middle of the gradient, from −1 to 1.
     void SetPivot(float value);
-    void Set(Color first, Color second);
+    void Set(Color first, Color second) { Set(first, second, angle); }
+    /// Takes the angle as it stands.
     void Set(Color first, Color second, float degrees);
 
 private:
-    void Invalidate() const;
-
     Color color1 = kWhite;  ///< At the top, or the right.
     Color color2 = kWhite;
     float angle = 0;  ///< Degrees.
@@ -46,11 +55,9 @@ private:
 
 /// Mirrors the graphic beside it, and can first lay it on its side: turned a quarter anticlockwise within its
 /// rectangle.
-class SpriteFlip : public Platform::UI::Element, public Platform::UI::IMeshEffect {
+class SpriteFlip : public GraphicMeshEffect {
 public:
     void Describe(Fields& fields) override { fields("isLay", isLay)("horizontal", horizontal)("vertical", vertical); }
-    void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
     void ModifyMesh(Platform::UI::QuadMesh& mesh) override;
 
     bool IsLay() const { return isLay; }
@@ -59,7 +66,7 @@ public:
     void SetHorizontal(bool value) { Change(horizontal, value); }
     bool Vertical() const { return vertical; }
     void SetVertical(bool value) { Change(vertical, value); }
-    void Set(bool flipHorizontal, bool flipVertical);
+    void Set(bool flipHorizontal, bool flipVertical) { Set(flipHorizontal, flipVertical, isLay); }
     void Set(bool flipHorizontal, bool flipVertical, bool lay);
 
 private:
@@ -68,7 +75,6 @@ private:
         flag = value;
         Invalidate();
     }
-    void Invalidate() const;
 
     bool isLay = false;
     bool horizontal = false;
