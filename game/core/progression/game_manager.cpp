@@ -151,7 +151,7 @@ void GameManager::RefreshUnlockableBuyer() {
     if (IsAllUnlocked()) return unlockableBuyer->SetActive(false);
     const UnlockableItem& next = unlockableItems[UnlockCount()];
     unlockableBuyer->GetTransform().SetPosition(next.unlockable->GetBuyingPoint());
-    unlockableBuyer->SettingUnlockable(*next.unlockable, next.price, PaidAmount());
+    unlockableBuyer->SettingUnlockable(next.unlockable, next.price, PaidAmount());
 }
 
 void GameManager::BuyUnlockable() {

@@ -1,5 +1,6 @@
 #include "game/core/progression/unlockable_buyer.h"
 
+#include "game/core/managers/option_manager.h"
 #include "game/core/managers/pool_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/world/interaction/interactor_controller.h"
@@ -22,11 +23,20 @@ void UnlockableBuyer::Describe(Fields& fields) {
     fields("UnlockableName", UnlockableName)("PriceText", PriceText);
 }
 
-void UnlockableBuyer::SettingUnlockable(const Unlockable& unlockable, int price, int paid) {
+void UnlockableBuyer::OnCreate() {
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &UnlockableBuyer::ShowName);
+}
+
+void UnlockableBuyer::SettingUnlockable(Ref<Unlockable> target, int price, int paid) {
+    unlockable = target;
     unlockPrice = price;
     paidAmount = paid;
-    UnlockableName->SetText(unlockable.UnlockName());
+    ShowName();
     UpdatePayment(0);
+}
+
+void UnlockableBuyer::ShowName(bool) const {
+    if (unlockable) UnlockableName->SetText(unlockable->UnlockName());
 }
 
 void UnlockableBuyer::UpdatePayment(int amount) {

@@ -22,8 +22,9 @@ public:
     Ref<UI::Text> PriceText;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
 
-    void SettingUnlockable(const Unlockable& unlockable, int price, int paid);
+    void SettingUnlockable(Ref<Unlockable> target, int price, int paid);
     void UpdatePayment(int amount);
     /// A few coins fly from the payer into the zone. They are only the picture of a payment.
     void PlayMoneyAnimation(InteractorController& interactor, int moneyAmount);
@@ -35,8 +36,11 @@ public:
 
 private:
     static std::int64_t playerMoney();
+    /// The unlock's name in the language chosen now.
+    void ShowName(bool = true) const;
     void LaunchCoin(const Vec3& from, const Vec3& burstPoint);
 
+    Ref<Unlockable> unlockable;  ///< The one being paid for.
     float effectivePayingInterval = 0.5f;
     int unlockPrice = 0;
     int paidAmount = 0;

@@ -1,3 +1,4 @@
+#include "game/core/managers/option_manager.h"
 #include "game/core/progression/tutorial_manager.h"
 #include "game/core/progression/unlockable_buyer.h"
 #include "game/world/actors/character_movement_controller.h"
@@ -129,6 +130,12 @@ TEST_F(ProgressionTest, AHalfPaidUnlockGoesOnAfterARestart) {
     EXPECT_TRUE(Object("Cafe/Counter").IsActive());
     EXPECT_EQ(std::tuple(Hub().PlayerMoney(), Hub().PaidAmount(), Hub().PassLevel()), std::tuple(1, 0, 1));
     EXPECT_EQ(Zone().UnlockableName->GetText(), "Table");
+}
+
+TEST_F(ProgressionTest, TheMarkingFollowsAChangeOfLanguage) {
+    EXPECT_EQ(Zone().UnlockableName->GetText(), "Counter");
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Korean);
+    EXPECT_EQ(Zone().UnlockableName->GetText(), "카운터");
 }
 
 TEST_F(ProgressionTest, ABarrierGoesAndPushesThePlayerClear) {
