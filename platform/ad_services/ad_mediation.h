@@ -22,29 +22,30 @@ public:
     Event<> Initialized;
 
     static AdMediation& Current() { return Engine::Local<AdMediation>(); }
+    virtual ~AdMediation() = default;
 
     /// The key is a secret: all that is kept is whether there was one.
-    void Initialize(std::string_view key, bool isVerbose);
-    void SetPrivacy(bool hasUserConsent, bool doNotSell);
-    bool HasUserConsent() const { return hasConsent; }
-    void ShowDebugger();
+    virtual void Initialize(std::string_view key, bool isVerbose);
+    virtual void SetPrivacy(bool hasUserConsent, bool doNotSell);
+    virtual bool HasUserConsent() const { return hasConsent; }
+    virtual void ShowDebugger();
 
-    AdEvents& Events(AdFormat format) { return UnitOf(format).Events; }
+    virtual AdEvents& Events(AdFormat format) { return UnitOf(format).Events; }
     /// The next load of the format has this bid to beat.
-    void AttachBid(AdFormat format, const BidResult& result);
+    virtual void AttachBid(AdFormat format, const BidResult& result);
     /// Ignored while the format is loading, or fills the screen.
-    void Load(AdFormat format, std::string_view adUnitId);
-    bool IsReady(AdFormat format) { return UnitOf(format).State == AdState::Ready; }
+    virtual void Load(AdFormat format, std::string_view adUnitId);
+    virtual bool IsReady(AdFormat format) { return UnitOf(format).State == AdState::Ready; }
 
     /// Shows the loaded interstitial or rewarded video. The app is paused until it is closed.
-    void Show(AdFormat format, std::string_view placement);
+    virtual void Show(AdFormat format, std::string_view placement);
 
     /// Makes the banner or the medium rectangle, hidden, and loads an ad for it. `width` is in dp.
-    void CreateView(AdFormat format, std::string_view adUnitId, AdViewPosition position,
-                    std::optional<float> width = {});
-    void SetViewBackground(AdFormat format, const Color& color);
+    virtual void CreateView(AdFormat format, std::string_view adUnitId, AdViewPosition position,
+                            std::optional<float> width = {});
+    virtual void SetViewBackground(AdFormat format, const Color& color);
     /// A view that is asked for appears once it has an ad.
-    void SetViewVisible(AdFormat format, bool isVisible);
+    virtual void SetViewVisible(AdFormat format, bool isVisible);
 
 private:
     enum class AdState { Empty, Loading, Ready, OnScreen };

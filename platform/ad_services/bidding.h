@@ -32,10 +32,11 @@ public:
     ServiceBehaviour Behaviour = ServiceBehaviour::Works;
 
     static PreBidService& Current() { return Engine::Local<PreBidService>(); }
+    virtual ~PreBidService() = default;
 
     /// `adNetwork` names who will be handed the bids.
-    void Initialize(std::string_view appId, std::string_view adNetwork, bool isLogging, bool isTestMode);
-    void Request(const BidRequest& request, std::function<void(const BidResult&)> done);
+    virtual void Initialize(std::string_view appId, std::string_view adNetwork, bool isLogging, bool isTestMode);
+    virtual void Request(const BidRequest& request, std::function<void(const BidResult&)> done);
 
 private:
     ReplyQueue replies;
@@ -46,8 +47,11 @@ private:
 class InAppBidding {
 public:
     static InAppBidding& Current() { return Engine::Local<InAppBidding>(); }
+    virtual ~InAppBidding() = default;
 
-    void SetApplicationInfo(std::string_view storeUrl) { journal.Record(Json::Object{{"store_url", storeUrl}}); }
+    virtual void SetApplicationInfo(std::string_view storeUrl) {
+        journal.Record(Json::Object{{"store_url", storeUrl}});
+    }
 
 private:
     ServiceJournal journal{"in_app_bidding"};

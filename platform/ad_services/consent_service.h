@@ -34,16 +34,17 @@ public:
     bool IsRegulated = true;  ///< Whether the law asks for consent here. A desktop cannot tell, so it always asks.
 
     static ConsentService& Current() { return Engine::Local<ConsentService>(); }
+    virtual ~ConsentService() = default;
 
-    ConsentStatus Status() const;
+    virtual ConsentStatus Status() const;
     /// True when the user said yes, or need not be asked.
-    bool HasConsent() const;
+    virtual bool HasConsent() const;
     /// Forgets the answer.
-    void Reset();
+    virtual void Reset();
 
-    void Update(const ConsentRequest& request, Done done);
-    void LoadForm(Done done);
-    void ShowForm(Done dismissed);
+    virtual void Update(const ConsentRequest& request, Done done);
+    virtual void LoadForm(Done done);
+    virtual void ShowForm(Done dismissed);
 
 private:
     void Answer(ServiceBehaviour behaviour, Done done);

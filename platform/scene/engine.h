@@ -9,6 +9,7 @@
 #include "platform/base/error.h"
 #include "platform/base/event.h"
 #include "platform/base/files.h"
+#include "platform/base/names.h"
 #include "platform/base/preferences.h"
 #include "platform/base/random_generator.h"
 #include "platform/scene/device.h"
@@ -62,11 +63,21 @@ public:
     /// the scene's objects, the youngest first.
     template <class State>
     static State& Local() {
-        static const std::size_t slot = slotCount++;
+        const std::size_t slot = SlotOf<State>();
         Engine& engine = Current();
         if (slot >= engine.slots.size() || !engine.slots[slot]) [[unlikely]]
             engine.Adopt(slot, std::make_shared<State>());
         return *static_cast<State*>(engine.slots[slot]);
+    }
+    /// Puts `state`, which may be of a type derived from `State`, in place of the one that `Local` would make. This is
+    /// how a real service takes the place of the desktop's stand-in. Throws once the engine has a `State`.
+    template <class State>
+    static void Provide(std::shared_ptr<State> state) {
+        const std::size_t slot = SlotOf<State>();
+        Engine& engine = Current();
+        if (slot < engine.slots.size() && engine.slots[slot])
+            throw Error("A {} is already in use, and cannot be replaced", TypeName<State>());
+        engine.Adopt(slot, std::move(state));
     }
 
     /// Runs one frame, `realSeconds` after the last.
@@ -103,6 +114,11 @@ public:
     Event<> Quitting;               ///< `OnQuit`, for what is not a component.
 
 private:
+    template <class State>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = slotCount++;
+        return slot;
+    }
     void Adopt(std::size_t slot, std::shared_ptr<void> state);
     void RelayLogEntry(const LogEntry& entry);
     void ChangePause(bool paused);

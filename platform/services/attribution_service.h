@@ -51,13 +51,14 @@ public:
     };
 
     static AttributionService& Current() { return Engine::Local<AttributionService>(); }
+    virtual ~AttributionService() = default;
 
     /// The attribution comes in the next frame.
-    void Start(Configuration configuration);
+    virtual void Start(Configuration configuration);
     /// Calls `done` in the next frame.
-    void RequestAdvertisingId(std::function<void(const std::string&)> done) const;
-    void Track(const TrackedEvent& event);
-    void Track(const AdRevenue& revenue);
+    virtual void RequestAdvertisingId(std::function<void(const std::string&)> done) const;
+    virtual void Track(const TrackedEvent& event);
+    virtual void Track(const AdRevenue& revenue);
 
     // What the service answers. A desktop is an organic install, with the advertising id of one who opted out.
     Attribution Answer{.DeviceId = "local", .Network = "Organic"};

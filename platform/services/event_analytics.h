@@ -23,16 +23,17 @@ public:
     };
 
     static EventAnalytics& Current() { return Engine::Local<EventAnalytics>(); }
+    virtual ~EventAnalytics() = default;
 
     /// Calls `done` with a status in the next frame.
-    void CheckDependencies(std::function<void(int status)> done);
+    virtual void CheckDependencies(std::function<void(int status)> done);
     /// Parameters are texts, integers and reals.
-    void LogEvent(std::string_view name, Json::Object parameters);
-    void SetUserProperty(std::string_view name, std::string_view value);
+    virtual void LogEvent(std::string_view name, Json::Object parameters);
+    virtual void SetUserProperty(std::string_view name, std::string_view value);
     /// Adds to what would be sent along with a crash report.
-    void AppendCrashLog(std::string_view text);
+    virtual void AppendCrashLog(std::string_view text);
     /// Reports a trace that ends now.
-    void ReportTrace(std::string_view name, const Trace& trace);
+    virtual void ReportTrace(std::string_view name, const Trace& trace);
 
     int DependencyStatus = kAvailable;  ///< What the check answers.
     bool IsSilent = false;              ///< The check never answers.

@@ -40,28 +40,29 @@ public:
     };
 
     static GameMetrics& Current() { return Engine::Local<GameMetrics>(); }
+    virtual ~GameMetrics() = default;
 
     /// A second call does nothing.
-    void Start();
-    void SubscribeToAdImpressions();
-    void SetCustomDimension1(std::string_view value);
+    virtual void Start();
+    virtual void SubscribeToAdImpressions();
+    virtual void SetCustomDimension1(std::string_view value);
     /// A desktop has no such dialogue, so the next frame brings "not determined".
-    void RequestTrackingPermission(Ref<ITrackingListener> listener);
+    virtual void RequestTrackingPermission(Ref<ITrackingListener> listener);
 
-    void SendAdEvent(const AdEvent& event);
-    void SendProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
-                              std::optional<int> score);
-    void SendDesignEvent(std::string_view name, std::optional<float> value = {});
-    void SendResourceEvent(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
-                           std::string_view itemId);
-    void SendBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId,
-                           std::string_view cartType);
+    virtual void SendAdEvent(const AdEvent& event);
+    virtual void SendProgressionEvent(ProgressionStatus status, const std::vector<std::string>& parts,
+                                      std::optional<int> score);
+    virtual void SendDesignEvent(std::string_view name, std::optional<float> value = {});
+    virtual void SendResourceEvent(ResourceFlow flow, std::string_view currency, float amount,
+                                   std::string_view itemType, std::string_view itemId);
+    virtual void SendBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
+                                   std::string_view itemId, std::string_view cartType);
 
     // Stopwatches by key, on real time. One that was not started ignores a pause and reads 0.
-    void StartTimer(const std::string& key);
-    void SetTimerPaused(const std::string& key, bool paused);
+    virtual void StartTimer(const std::string& key);
+    virtual void SetTimerPaused(const std::string& key, bool paused);
     /// Milliseconds.
-    std::int64_t StopTimer(const std::string& key);
+    virtual std::int64_t StopTimer(const std::string& key);
 
     bool UseBuildNumber = false;  ///< The build id is the app's build number. Read by `Start`.
 

@@ -17,22 +17,23 @@ public:
     using Parameters = OrderedMap<std::string, std::string>;
 
     static LiveOps& Current() { return Engine::Local<LiveOps>(); }
+    virtual ~LiveOps() = default;
 
     /// The service is initialised from the next frame on.
-    void Start();
-    bool IsStarted() const { return isStarted; }
-    bool IsInitialized() const { return isInitialized; }
+    virtual void Start();
+    virtual bool IsStarted() const { return isStarted; }
+    virtual bool IsInitialized() const { return isInitialized; }
 
     /// Fetches the values and calls `done` in the next frame. A file that is no JSON object is a warning and no values.
-    void RefreshRemoteConfig(std::function<void()> done);
-    std::string RemoteValue(std::string_view key, std::string_view fallback = {}) const;
+    virtual void RefreshRemoteConfig(std::function<void()> done);
+    virtual std::string RemoteValue(std::string_view key, std::string_view fallback = {}) const;
 
-    void SendCustomEvent(std::string_view name, const Parameters& parameters = {});
-    void RecordAdImpression(AdType type, std::string_view placement);
-    void SendProgressionEvent(ProgressionKind kind, std::string_view environment, std::string_view stage,
-                              const std::optional<std::string>& value);
-    void RecordPurchase(std::string_view store, std::string_view currency, float amount, std::string_view itemId,
-                        std::string_view category);
+    virtual void SendCustomEvent(std::string_view name, const Parameters& parameters = {});
+    virtual void RecordAdImpression(AdType type, std::string_view placement);
+    virtual void SendProgressionEvent(ProgressionKind kind, std::string_view environment, std::string_view stage,
+                                      const std::optional<std::string>& value);
+    virtual void RecordPurchase(std::string_view store, std::string_view currency, float amount,
+                                std::string_view itemId, std::string_view category);
 
     bool IsSilent = false;  ///< Neither a start nor a refresh is answered.
 

@@ -12,12 +12,13 @@ public:
 
     SocialService() : LocalService("social") {}
     static SocialService& Current() { return Engine::Local<SocialService>(); }
+    virtual ~SocialService() = default;
 
-    bool IsInitialized() const { return isInitialized; }
+    virtual bool IsInitialized() const { return isInitialized; }
     /// `done` is called also when that has failed.
-    void Initialize(std::function<void()> done, std::string_view locale = {});
-    void ActivateApp() { Record("activate_app"); }
-    void EnableAdvertiserTracking() { Record("enable_advertiser_tracking"); }
+    virtual void Initialize(std::function<void()> done, std::string_view locale = {});
+    virtual void ActivateApp() { Record("activate_app"); }
+    virtual void EnableAdvertiserTracking() { Record("enable_advertiser_tracking"); }
 
 private:
     bool isInitialized = false;
@@ -30,11 +31,12 @@ class ReviewService : public LocalService {
 public:
     ReviewService() : LocalService("review") {}
     static ReviewService& Current() { return Engine::Local<ReviewService>(); }
+    virtual ~ReviewService() = default;
 
-    void RequestFlow(std::function<void(ReviewErrorCode)> done) {
+    virtual void RequestFlow(std::function<void(ReviewErrorCode)> done) {
         Call("request", ReviewErrorCode::ErrorRequestingFlow, std::move(done));
     }
-    void LaunchFlow(std::function<void(ReviewErrorCode)> done) {
+    virtual void LaunchFlow(std::function<void(ReviewErrorCode)> done) {
         Call("launch", ReviewErrorCode::ErrorLaunchingFlow, std::move(done));
     }
 
@@ -54,13 +56,14 @@ class NotificationService : public LocalService {
 public:
     NotificationService() : LocalService("notifications") {}
     static NotificationService& Current() { return Engine::Local<NotificationService>(); }
+    virtual ~NotificationService() = default;
 
-    bool HasPermission(std::string_view permission) const { return granted == permission; }
-    void RequestPermission(const std::string& permission);
-    void RegisterChannel(const NotificationChannel& channel);
+    virtual bool HasPermission(std::string_view permission) const { return granted == permission; }
+    virtual void RequestPermission(const std::string& permission);
+    virtual void RegisterChannel(const NotificationChannel& channel);
     /// Returns the notification's id.
-    int Send(std::string_view title, std::string_view text, DateTime localFireTime, std::string_view channelId);
-    void CancelAll();
+    virtual int Send(std::string_view title, std::string_view text, DateTime localFireTime, std::string_view channelId);
+    virtual void CancelAll();
 
 private:
     /// Once for all the changes of a frame.
@@ -79,9 +82,10 @@ public:
 
     UrlOpener() : LocalService("urls") {}
     static UrlOpener& Current() { return Engine::Local<UrlOpener>(); }
+    virtual ~UrlOpener() = default;
 
     /// False when that fails, and for anything but a plain http or https address.
-    bool Open(const std::string& url);
+    virtual bool Open(const std::string& url);
 };
 
 }  // namespace Platform

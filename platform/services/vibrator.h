@@ -9,8 +9,9 @@ namespace Platform {
 class Vibrator {
 public:
     static Vibrator& Current() { return Engine::Local<Vibrator>(); }
+    virtual ~Vibrator() = default;
 
-    void Vibrate(int milliseconds) { journal.Record(Json::Object{{"milliseconds", milliseconds}}); }
+    virtual void Vibrate(int milliseconds) { journal.Record(Json::Object{{"milliseconds", milliseconds}}); }
 
 private:
     ServiceJournal journal{"vibration"};

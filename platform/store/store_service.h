@@ -32,16 +32,17 @@ public:
 
     StoreService() : LocalService("store") {}
     static StoreService& Current() { return Engine::Local<StoreService>(); }
+    virtual ~StoreService() = default;
 
-    void Connect(std::function<void(bool isConnected)> done);
-    bool IsConnected() const { return isConnected; }
+    virtual void Connect(std::function<void(bool isConnected)> done);
+    virtual bool IsConnected() const { return isConnected; }
     /// Null for an unknown product, and while it is not connected.
-    const StoreProduct* FindProduct(std::string_view id) const;
+    virtual const StoreProduct* FindProduct(std::string_view id) const;
 
     /// Asks the user. A purchase raises `Purchased` before `done` hears of it.
-    void Buy(const std::string& id, std::function<void(bool isBought)> done);
+    virtual void Buy(const std::string& id, std::function<void(bool isBought)> done);
     /// Says that the goods are delivered. It is stored with the frame's other preferences.
-    void Confirm(const StorePurchase& purchase);
+    virtual void Confirm(const StorePurchase& purchase);
 
 private:
     void CompletePurchase(const std::string& id);

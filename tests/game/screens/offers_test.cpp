@@ -140,6 +140,54 @@ TEST_F(OffersTest, TheNoAdsOfferShowsADashWhileTheStoreHasNoPriceForIt) {
     EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr("initialize to currency code first")));
 }
 
+/// A phone's store in place of the desktop's stand-in: it has its own price, and sells without a question.
+class InstantStore : public StoreService {
+public:
+    std::vector<std::string> Confirmed;
+
+    void Connect(std::function<void(bool)> done) override {
+        Engine::Current().MainThread()->Post([this, done = std::move(done)] { done(isConnected = true); });
+    }
+    bool IsConnected() const override { return isConnected; }
+    const StoreProduct* FindProduct(std::string_view id) const override {
+        return isConnected && id == product.Id ? &product : nullptr;
+    }
+    void Buy(const std::string& id, std::function<void(bool)> done) override {
+        Purchased.Raise({.ProductId = id, .Receipt = "receipt"});
+        done(true);
+    }
+    void Confirm(const StorePurchase& purchase) override { Confirmed.push_back(purchase.ProductId); }
+
+private:
+    StoreProduct product{.Id = "tarnmoor.non.usd.noads_7.99",
+                         .Title = "No ads",
+                         .Price = 9900,
+                         .CurrencyCode = "KRW",
+                         .PriceText = "₩9,900"};
+    bool isConnected = false;
+};
+
+TEST_F(OffersTest, AStoreOfThePhonesOwnTakesTheStandInsPlace) {
+    // As a phone's host would: after the engine is made, before its first scene.
+    Relaunch();
+    const std::string standInsJournal = Journal("store");
+    const auto store = std::make_shared<InstantStore>();
+    Engine::Provide<StoreService>(store);
+    ASSERT_TRUE(CurrentScene().Open("Map_01"));
+    Step(2);
+    StartServices();
+    AdvertisementManager::Instance()->OnOfferNoAds.Raise(false);
+    RunFor(0.4);
+    ASSERT_TRUE(IsShown(kNoAds));
+    EXPECT_EQ(Get<UI::Text>(fmt::format("{}/Panel/Body/Buy/Label", kNoAds)).GetText(), "KRW 9900");
+
+    TapOn(fmt::format("{}/Panel/Body/Buy", kNoAds));
+    RunFor(0.3);
+    EXPECT_TRUE(PurchaseManager::Instance()->HasNoAds());
+    EXPECT_THAT(store->Confirmed, testing::ElementsAre("tarnmoor.non.usd.noads_7.99"));
+    EXPECT_EQ(Journal("store"), standInsJournal) << "The stand-in was not asked";
+}
+
 TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopup) {
     ReviewPrompt::Instance()->ShowReviewPopup();
     RunFor(0.4);

@@ -209,6 +209,27 @@ TEST_F(LifetimeTest, TheNextEngineHasTheSavesAndNothingElse) {
     EXPECT_THAT(Engine::Local<LoadHookLog>().SceneNames, ElementsAre("", "Test"));
 }
 
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual std::string Greet() const { return "stand-in"; }
+};
+struct RealGreeter : Greeter {
+    std::string Greet() const override { return "real"; }
+};
+
+TEST_F(LifetimeTest, AnEngineLocalMayBeProvidedBeforeItsFirstUseAndEndsWithTheEngine) {
+    const auto real = std::make_shared<RealGreeter>();
+    Engine::Provide<Greeter>(real);
+    EXPECT_EQ(Engine::Local<Greeter>().Greet(), "real");
+    EXPECT_THAT([&] { Engine::Provide<Greeter>(std::make_shared<RealGreeter>()); },
+                testing::ThrowsMessage<Error>(HasSubstr("already in use")));
+    EXPECT_GT(real.use_count(), 1);
+
+    Relaunch();
+    EXPECT_EQ(real.use_count(), 1);
+    EXPECT_EQ(Engine::Local<Greeter>().Greet(), "stand-in");
+}
+
 TEST_F(LifetimeTest, TheFlushesOfAFrameAreStoredAtItsEnd) {
     const auto stored = [&] { return Preferences(Data / "prefs.db").GetInt("money"); };
     OpenProbes();
