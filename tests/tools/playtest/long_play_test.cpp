@@ -29,7 +29,8 @@ constexpr double kShortStretchSeconds = 4 * 60;
 constexpr bool kIsMemoryTold = true;
 #endif
 
-/// What stays level in a café that has settled, when nothing leaks.
+/// What stays level in a café that has settled, when nothing leaks. A payment or a burst of effects lifts the counts
+/// for a moment, so a stretch is judged by the least of several censuses over its last half minute: a leak lifts that.
 struct Census {
     std::string Map;
     int Objects = 0;
@@ -50,6 +51,18 @@ Census TakeCensus() {
             Tweens::Count(),
             SubscriptionCount(),
             static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20)};
+}
+
+/// The least of each count, and the memory of the last.
+Census Floor(const std::vector<Census>& samples) {
+    Census floor = samples.back();
+    for (const Census& sample : samples) {
+        floor.Objects = std::min(floor.Objects, sample.Objects);
+        floor.Routines = std::min(floor.Routines, sample.Routines);
+        floor.Tweens = std::min(floor.Tweens, sample.Tweens);
+        floor.Subscriptions = std::min(floor.Subscriptions, sample.Subscriptions);
+    }
+    return floor;
 }
 
 /// Game seconds to a stretch: an hour, or in the short form a few minutes.
@@ -93,8 +106,15 @@ TEST(LongPlayTest, HoursOnTheFinishedGameWithMapChangesLeakNothing) {
     for (int stretch = 0; stretch < StretchCount(); ++stretch) {
         if (stretch > 0) TravelOn(run);
         if (testing::Test::HasFatalFailure()) return;
-        for (int frame = 0; frame < Stretch() * kFramesPerSecond; ++frame) run.Step();
-        censuses.push_back(TakeCensus());
+        constexpr int kSamples = 10, kSampleFrames = 3 * kFramesPerSecond;
+        const int frames = static_cast<int>(Stretch()) * kFramesPerSecond;
+        std::vector<Census> samples;
+        for (int frame = 1; frame <= frames; ++frame) {
+            run.Step();
+            if (frames - frame < kSamples * kSampleFrames && (frames - frame) % kSampleFrames == 0)
+                samples.push_back(TakeCensus());
+        }
+        censuses.push_back(Floor(samples));
     }
     const Report report = run.Finish();
 
