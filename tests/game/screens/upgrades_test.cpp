@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "app/remote_config.h"
 #include "game/core/managers/option_manager.h"
 #include "game/screens/hud/hud_markers.h"
