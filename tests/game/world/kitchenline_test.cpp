@@ -1,5 +1,4 @@
 #include "game/world/kitchenline/audio_manager.h"
-#include "game/world/kitchenline/main_menu.h"
 #include "game/world/kitchenline/order_info.h"
 #include "game/world/kitchenline/pool_manager_ex.h"
 #include "game/world/kitchenline/unlockable.h"
