@@ -12,10 +12,12 @@ struct Locale : Data {
     void Describe(Fields& fields);
 };
 
+/// The keys of the framework's own texts that code asks for by name.
 struct LocaleKey {
     static constexpr std::string_view KEY_MENU_NAME = "KEY_MENU_NAME", KEY_OK = "KEY_OK";
 };
 
+/// Lookups of the framework's own texts.
 struct ExtensionMethod {
     /// The text in the framework's language. An unknown key, or a language without a column, gives the key itself.
     static std::string Locale(std::string_view key);

@@ -3,7 +3,6 @@
 #include "app/app_state.h"
 #include "app/file_save_util.h"
 #include "app/notifications.h"
-#include "app/purchases/payments.h"
 #include "app/remote_config.h"
 #include "app/social.h"
 #include "app/statics_loader.h"

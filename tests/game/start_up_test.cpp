@@ -16,7 +16,6 @@
 #include "platform/services/event_analytics.h"
 #include "platform/services/live_ops.h"
 #include "platform/services/phone_services.h"
-#include "platform/ui/button.h"
 #include "tests/support/engine_test.h"
 
 namespace Testing {

@@ -11,13 +11,10 @@
 
 namespace Testing {
 
-/// Collects the errors, assertions and exceptions that are logged. The test fails for any that it did not take.
-class ErrorLog {
+/// The messages of the log entries that `Keeps` picks, while it lives. Any thread may log.
+template <bool (*Keeps)(const Platform::LogEntry&)>
+class LogLines {
 public:
-    ~ErrorLog() {
-        for (const std::string& message : Take()) ADD_FAILURE() << "Unexpected error in the log: " << message;
-    }
-
     /// The messages since the last call.
     std::vector<std::string> Take() {
         const std::scoped_lock lock(mutex);
@@ -29,8 +26,26 @@ private:
     std::vector<std::string> messages;
     Platform::LogListener listener{[this](const Platform::LogEntry& entry) {
         const std::scoped_lock lock(mutex);
-        if (entry.IsFailure()) messages.push_back(entry.Message);
+        if (Keeps(entry)) messages.push_back(entry.Message);
     }};
 };
+
+inline bool IsFailure(const Platform::LogEntry& entry) {
+    return entry.IsFailure();
+}
+inline bool IsWarning(const Platform::LogEntry& entry) {
+    return entry.Type == Platform::LogType::Warning;
+}
+
+/// Collects the errors, assertions and exceptions that are logged. The test fails for any that it did not take.
+class ErrorLog : public LogLines<IsFailure> {
+public:
+    ~ErrorLog() {
+        for (const std::string& message : Take()) ADD_FAILURE() << "Unexpected error in the log: " << message;
+    }
+};
+
+/// Collects the warnings that are logged.
+using WarningLog = LogLines<IsWarning>;
 
 }  // namespace Testing

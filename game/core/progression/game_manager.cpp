@@ -1,6 +1,6 @@
 #include "game/core/progression/game_manager.h"
 
-// The hub's life, its records and the unlock sequence. The economy and the pass have files of their own.
+// The hub's life, its records and the unlock sequence. The economy, the pass and the pick-ups have files of their own.
 
 #include "game/core/config.h"
 #include "game/core/managers/advertisement_manager.h"

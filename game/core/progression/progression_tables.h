@@ -39,6 +39,7 @@ struct UnlockObjectList {
     void Describe(Fields& fields);
 };
 
+/// A reward set in the scene: so much of one currency.
 struct RewardItemInfo {
     CurrencyType Type = CurrencyType::Money;
     int Amount = 0;

@@ -88,6 +88,7 @@ struct InventoryData {
     void Mend();
 };
 
+/// The rewarded videos watched towards the skins.
 struct AdsData {
     OrderedMap<std::string, int> SkinAdsCountList;  ///< Ads watched, by skin.
 
@@ -95,6 +96,7 @@ struct AdsData {
     void Mend();
 };
 
+/// The player's options, kept across maps.
 struct OptionData {
     bool IsOnMusic = true;
     bool IsOnSound = true;
@@ -107,6 +109,7 @@ struct OptionData {
     void Describe(Fields& fields);
 };
 
+/// What the player has bought from the store.
 struct PurchaseData {
     bool HasNoAds = false;
 

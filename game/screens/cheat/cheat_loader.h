@@ -35,8 +35,6 @@ public:
     /// The ids stay listed; unregistering them again does nothing.
     void UnRegister() override;
 
-    std::span<const int> ItemIds() const { return cheatItemIds; }
-
 private:
     static void OnClickForceIS();
     static void OnClickForceRV();

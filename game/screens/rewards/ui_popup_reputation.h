@@ -22,6 +22,7 @@ private:
     Ref<UI::Text> priceText;
 };
 
+/// The screen that holds the ladder of ranks and the missions.
 class UIPopupReputation : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -22,8 +22,6 @@ public:
     void Refresh();
     void OnClickNext();
 
-    int CutIndex() const { return cutIndex; }
-
 private:
     Ref<VideoPlayer> videoPlayer;
     Ref<UI::Text> storyText;

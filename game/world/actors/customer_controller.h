@@ -6,6 +6,7 @@ namespace Tarnmoor {
 
 class TableSeat;
 
+/// Where a customer stands in a visit, as the counter and the food truck read it.
 enum class CustomerAction {
     NONE,
     WAIT,   ///< At the head of the queue.

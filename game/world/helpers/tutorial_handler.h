@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/common.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/text.h"
 
 namespace Tarnmoor {

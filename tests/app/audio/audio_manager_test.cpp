@@ -16,18 +16,6 @@ std::string Tone(float seconds) {
     return WriteWav(tone);
 }
 
-/// The warnings logged while it lives.
-class WarningLog {
-public:
-    std::vector<std::string> Take() { return std::exchange(messages, {}); }
-
-private:
-    std::vector<std::string> messages;
-    LogListener listener{[this](const LogEntry& entry) {
-        if (entry.Type == LogType::Warning) messages.push_back(entry.Message);
-    }};
-};
-
 class AudioManagerTest : public EngineTest {
 protected:
     AudioManagerTest() {

@@ -1,7 +1,4 @@
 #include "game/core/managers/option_manager.h"
-#include "game/core/save/save_system.h"
-#include "game/world/stations/table_seat.h"
-#include "game/world/unlocks/unlock_listeners.h"
 #include "tests/game/cafe_test.h"
 
 namespace Testing {

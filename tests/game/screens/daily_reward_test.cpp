@@ -1,4 +1,3 @@
-#include "platform/base/date_format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/game/map_screens_test.h"

@@ -1,6 +1,5 @@
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
-#include "game/screens/main/ui_view_tutorial.h"
 #include "game/screens/widgets/slide_toggle_button.h"
 #include "game/screens/widgets/text_widgets.h"
 #include "tests/game/cafe_test.h"

@@ -1,8 +1,6 @@
-#include "app/app_state.h"
 #include "app/remote_config.h"
 #include "game/core/managers/option_manager.h"
 #include "game/screens/hud/hud_markers.h"
-#include "game/screens/upgrades/ui_popup_ads.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
 #include "game/world/interaction/interactor_controller.h"

@@ -1,5 +1,4 @@
 #include "game/world/kitchenline/audio_manager.h"
-#include "game/world/kitchenline/main_menu.h"
 #include "game/world/kitchenline/order_info.h"
 #include "game/world/kitchenline/pool_manager_ex.h"
 #include "game/world/kitchenline/unlockable.h"
@@ -16,21 +15,9 @@ namespace {
 using namespace Hollowpine::Kitchenline;
 using testing::ElementsAre, testing::HasSubstr, testing::SizeIs;
 
-/// Collects the warnings of the log.
-class Warnings {
-public:
-    std::vector<std::string> Take() { return std::exchange(lines, {}); }
-
-private:
-    std::vector<std::string> lines;
-    LogListener listener{[this](const LogEntry& entry) {
-        if (entry.Type == LogType::Warning) lines.push_back(entry.Message);
-    }};
-};
-
 class KitchenlineTest : public EngineTest {
 protected:
-    Warnings warnings;
+    WarningLog warnings;
 };
 
 TEST_F(KitchenlineTest, AnEffectThatPausesTheMusicBringsItBackFromSilence) {

@@ -1,6 +1,4 @@
 #include "game/world/actors/tasker_controller.h"
-#include "game/world/stations/cooking_machine.h"
-#include "game/world/stations/counter.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/stations/toilet.h"
 #include "tests/game/cafe_test.h"

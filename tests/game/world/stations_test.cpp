@@ -1,7 +1,5 @@
-#include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
 #include "game/world/stations/drive_thru.h"
-#include "game/world/stations/food_truck.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/stations/toilet.h"
 #include "game/world/unlocks/unlock_listeners.h"
