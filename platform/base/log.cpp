@@ -1,12 +1,19 @@
 #include "platform/base/log.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/base/error.h"
+
+#include <unistd.h>
 
 namespace Platform {
 namespace {
@@ -24,11 +31,29 @@ Console& TheConsole() {
     return console;
 }
 
+/// The red, green and blue of "#RRGGBB" or "RRGGBB", with an alpha pair allowed after them.
+std::optional<std::array<int, 3>> ParseHex(std::string_view digits) {
+    if (digits.starts_with('#')) digits.remove_prefix(1);
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    if (!std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
+    std::array<int, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        std::from_chars(digits.data() + 2 * i, digits.data() + 2 * i + 2, channels[i], 16);
+    }
+    return channels;
+}
+
+bool IsTerminal() {
+    static const bool isTerminal = isatty(STDERR_FILENO) == 1;
+    return isTerminal;
+}
+
 void Publish(const LogEntry& entry) {
     constexpr std::string_view kPrefixes[] = {"", "warning: ", "assertion: ", "error: ", "exception: "};
     const bool printStack = entry.Type == LogType::Exception;
-    const std::string line =
-        fmt::format("{}{}\n{}", kPrefixes[static_cast<int>(entry.Type)], entry.Message, printStack ? entry.Stack : "");
+    const std::string line = fmt::format("{}{}\n{}", kPrefixes[static_cast<int>(entry.Type)],
+                                         Log::ForConsole(entry.Message, IsTerminal()), printStack ? entry.Stack : "");
 
     Console& console = TheConsole();
     const std::scoped_lock lock(console.mutex);
@@ -75,6 +100,44 @@ void Log::Exception(const std::exception_ptr& exception) {
     } catch (...) {
         Write(LogType::Exception, "An exception of unknown type");
     }
+}
+
+std::string Log::ForConsole(std::string_view message, bool isTerminal) {
+    constexpr std::string_view kOpening = "<color=", kClosing = "</color>";
+    std::string text;
+    text.reserve(message.size());
+    std::vector<std::array<int, 3>> open;  // The colours in force, the innermost last.
+    const auto paint = [&] {
+        if (!isTerminal) return;
+        if (open.empty()) {
+            text += "\x1b[39m";
+        } else {
+            text += fmt::format("\x1b[38;2;{};{};{}m", open.back()[0], open.back()[1], open.back()[2]);
+        }
+    };
+    while (!message.empty()) {
+        const std::size_t mark = message.find('<');
+        text += message.substr(0, mark);
+        if (mark == std::string_view::npos) break;
+        message.remove_prefix(mark);
+        const std::size_t end = message.find('>');
+        std::optional<std::array<int, 3>> color;
+        if (message.starts_with(kClosing) && !open.empty()) {
+            open.pop_back();
+            paint();
+            message.remove_prefix(kClosing.size());
+        } else if (message.starts_with(kOpening) && end != std::string_view::npos &&
+                   (color = ParseHex(message.substr(kOpening.size(), end - kOpening.size())))) {
+            open.push_back(*color);
+            paint();
+            message.remove_prefix(end + 1);
+        } else {
+            text += '<';
+            message.remove_prefix(1);
+        }
+    }
+    if (!open.empty() && isTerminal) text += "\x1b[39m";
+    return text;
 }
 
 }  // namespace Platform

@@ -75,6 +75,10 @@ void Assert(bool condition, fmt::format_string<Args...> format, Args&&... args) 
 /// Writes an exception entry, with the stack of the throw when the exception is an `Error`.
 void Exception(const std::exception_ptr& exception);
 
+/// A message as the console prints it: its `<color=#RRGGBB>` … `</color>` marks become a terminal's colours, or go
+/// when the console is no terminal. Other text, a mark that is not closed included, stays as it is.
+std::string ForConsole(std::string_view message, bool isTerminal);
+
 }  // namespace Log
 
 /// Calls `action` and logs what it throws, so that one faulty callback cannot end the frame. False when it threw.

@@ -3,6 +3,7 @@
 #include "platform/base/big_integer.h"
 #include "platform/base/digests.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/base/text_format.h"
 #include "platform/base/unicode.h"
 
@@ -101,6 +102,25 @@ TEST(BigIntegerTest, ReadsDecimalDigitsOnly) {
     EXPECT_EQ((*ParseBigInteger("-099999999999999999999") - 1).str(), "-100000000000000000000");
     EXPECT_EQ(ParseBigInteger("000")->str(), "0");
     for (const char* text : {"", "-", "0x10", "1.5", "12a"}) EXPECT_FALSE(ParseBigInteger(text)) << text;
+}
+
+TEST(ConsoleTextTest, ColourMarksBecomeATerminalsColoursOrGo) {
+    struct Case {
+        const char* message;
+        const char* onTerminal;
+        const char* elsewhere;
+    };
+    for (const auto& [message, onTerminal, elsewhere] : std::initializer_list<Case>{
+             {"<color=#ff8855>[Sender]</color> ok", "\x1b[38;2;255;136;85m[Sender]\x1b[39m ok", "[Sender] ok"},
+             {"<color=88FF55AA>a<color=#000000>b</color>c</color>",
+              "\x1b[38;2;136;255;85ma\x1b[38;2;0;0;0mb\x1b[38;2;136;255;85mc\x1b[39m", "abc"},
+             {"<color=#ff8855>never closed", "\x1b[38;2;255;136;85mnever closed\x1b[39m", "never closed"},
+             {"a < b </color> <color=red> <color=#12345>", "a < b </color> <color=red> <color=#12345>",
+              "a < b </color> <color=red> <color=#12345>"},
+         }) {
+        EXPECT_EQ(Log::ForConsole(message, true), onTerminal) << message;
+        EXPECT_EQ(Log::ForConsole(message, false), elsewhere) << message;
+    }
 }
 
 }  // namespace
