@@ -2,16 +2,6 @@
 
 #include "foundation/collection_extensions.h"
 
-namespace Tallowick::Statics {
-
-std::string RemoteConfig::Required(std::string_view key, std::string_view builtIn) {
-    if (const RemoteConfig* record = DataBase::Get<RemoteConfig>(key)) return record->value;
-    Log::Warning("The remote configuration lacks \"{}\"; using \"{}\"", key, builtIn);
-    return std::string(builtIn);
-}
-
-}  // namespace Tallowick::Statics
-
 namespace Tallowick::Orvane::Util::StringExtension {
 
 using namespace Tallowick::Util::CollectionExtensions;

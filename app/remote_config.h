@@ -13,9 +13,6 @@ struct RemoteConfig : Data {
         fields("value", value);
     }
 
-    /// For a key that every build must have. When it is missing all the same, that is logged and `builtIn` is used.
-    static std::string Required(std::string_view key, std::string_view builtIn);
-
     // Interstitials: the switch, a window in seconds and its count, the first stage, and the seconds between two.
     static constexpr std::string_view IS_ON = "IS_ON", IS_N_SECSHOW = "IS_N_SECSHOW";
     static constexpr std::string_view IS_START_LV = "IS_START_LV", IS_INTERVAL = "IS_INTERVAL";

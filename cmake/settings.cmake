@@ -15,8 +15,10 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
-find_program(MOLD mold)
-if(MOLD)
+# mold links faster, where the compiler can use it: a cross compiler may find none for its target.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold TARNMOOR_LINKS_WITH_MOLD)
+if(TARNMOOR_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

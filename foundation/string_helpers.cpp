@@ -95,8 +95,8 @@ std::string ReplaceChar(std::string_view value, const std::function<std::optiona
     return Characters::Encode(kept);
 }
 
-DateTime ToDateTime(std::string_view text, std::string_view format) {
-    return ParseDate(text, format).value_or(DateTime());
+DateTime ToDateTime(std::string_view text, std::string_view format, const DateCulture& provider, DateStyles style) {
+    return ParseDate(text, format, provider, style).value_or(DateTime());
 }
 
 std::string DateTimeToString(DateTime time) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "foundation/common.h"
+#include "platform/base/date_format.h"
 
 namespace Tallowick::StringExtensions {
 
@@ -28,8 +29,10 @@ std::string Join(std::span<const std::string> list, std::string_view delemiter =
 /// Visits the characters from the last to the first; each becomes what `callback` returns, or goes.
 std::string ReplaceChar(std::string_view value, const std::function<std::optional<char32_t>(char32_t)>& callback);
 
-/// The earliest date there is for a text that does not follow the format.
-DateTime ToDateTime(std::string_view text, std::string_view format = DefaultFormatForDateTime);
+/// The text read exactly in `format`, with the separators and the AM and PM of `provider`; the earliest date there is
+/// for a text that does not follow it.
+DateTime ToDateTime(std::string_view text, std::string_view format = DefaultFormatForDateTime,
+                    const DateCulture& provider = kUsCulture, DateStyles style = DateStyles::None);
 std::string DateTimeToString(DateTime time);
 
 /// A JSON member as loosely as tables are read: any scalar is a text, and what is no number is 0.

@@ -130,9 +130,10 @@ Routine AppBootstrap::Co_Start() {
     co_await NextFrame();
     InitSocial();
     co_await NextFrame();
+    // The shipped tables load at once, so no frame passes before the next step. The store's connection, which has no
+    // step of its own, starts with them.
     InitStatics();
     Orvane::IAP_v2::PurchaseHelper::Init();
-    co_await NextFrame();
     // Two services of the framework that this game leaves alone; each keeps its frame in the sequence.
     Log::Info("[Tallowick.App.Start] Proc AudioManager. Skip: the game plays through its own sound manager");
     co_await NextFrame();

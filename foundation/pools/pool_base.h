@@ -184,7 +184,7 @@ public:
     std::vector<T> CloneActives() const { return actives; }
     std::vector<T> CloneInactives() const { return inactives; }
 
-    // The items' own side of the pool.
+    // The items' own side of the pool: an item that it does not hold is not contained, and is ignored.
     bool Contains(IPoolObject& item) const override { return Contains(Typed(item)); }
     void Return(IPoolObject& item) override { Return(Typed(item)); }
     void Terminate(IPoolObject& item) override { Terminate(Typed(item)); }
@@ -212,14 +212,15 @@ protected:
     }
 
 private:
+    static auto* AsPointer(const T& item) {
+        if constexpr (requires { item.Get(); }) {
+            return item.Get();
+        } else {
+            return item.get();
+        }
+    }
     static IPoolObject* AsPoolObject(const T& item) {
-        auto* target = [&] {
-            if constexpr (requires { item.Get(); }) {
-                return item.Get();
-            } else {
-                return item.get();
-            }
-        }();
+        auto* target = AsPointer(item);
         if constexpr (std::is_polymorphic_v<std::remove_pointer_t<decltype(target)>>) {
             return dynamic_cast<IPoolObject*>(target);
         } else {
@@ -229,14 +230,19 @@ private:
     static void Disown(const T& item) {
         if (IPoolObject* object = AsPoolObject(item)) object->OwnPool = nullptr;
     }
-    /// The handle that this pool holds for `object`. Throws when it holds none, as a cast to a wrong type does.
+    /// The handle that this pool holds for `object`, or null when it holds none. Throws for an object of another type
+    /// than the pool's items, as a cast to a wrong type does.
     T Typed(IPoolObject& object) const {
+        using Item = std::remove_pointer_t<decltype(AsPointer(std::declval<const T&>()))>;
+        if constexpr (std::is_polymorphic_v<Item>) {
+            if (!dynamic_cast<Item*>(&object)) throw Error("The item is not of this pool's type");
+        }
         for (const std::vector<T>* list : {&actives, &inactives}) {
             for (const T& item : *list) {
                 if (AsPoolObject(item) == &object) return item;
             }
         }
-        throw Error("The item is not one of this pool's");
+        return T();
     }
     auto FindActive(const T& item) const { return std::ranges::find(actives, item); }
 

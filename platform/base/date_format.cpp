@@ -60,9 +60,19 @@ std::string FormatRun(DateTime date, std::string_view run) {
     }
 }
 
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+void SkipWhite(std::string_view& text) {
+    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+}
+
 struct DateParts {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, ticks = 0;
     bool isAfternoon = false;
+    const DateCulture& culture;
+    bool allowsInnerWhite = false;
 
     bool Take(std::string_view& text, std::string_view run) {
         const auto take = [&](int& part) {
@@ -83,9 +93,20 @@ struct DateParts {
             case 'm': return take(minute);
             case 's': return take(second);
             case 'f': return TakeFraction(text, run.size(), run.size(), ticks);
-            case 't': return (isAfternoon = TakeText(text, "PM")) || TakeText(text, "AM");
-            default: return TakeText(text, run);
+            case 't':
+                return (isAfternoon = TakeText(text, culture.PmDesignator)) || TakeText(text, culture.AmDesignator);
+            default: return TakeLiteral(text, run);
         }
+    }
+
+    bool TakeLiteral(std::string_view& text, std::string_view run) const {
+        for (const char c : run) {
+            const bool isTaken = c == '/'   ? TakeText(text, culture.DateSeparator)
+                                 : c == ':' ? TakeText(text, culture.TimeSeparator)
+                                            : TakeText(text, std::string_view(&c, 1));
+            if (!isTaken && !(allowsInnerWhite && IsWhite(c))) return false;
+        }
+        return true;
     }
 
     std::optional<DateTime> Assemble() const {
@@ -105,11 +126,15 @@ std::string FormatDate(DateTime date, std::string_view pattern) {
     return text;
 }
 
-std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern) {
-    DateParts parts;
+std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern, const DateCulture& culture,
+                                  DateStyles styles) {
+    DateParts parts{.culture = culture, .allowsInnerWhite = HasStyle(styles, DateStyles::AllowInnerWhite)};
+    if (HasStyle(styles, DateStyles::AllowLeadingWhite)) SkipWhite(text);
     while (!pattern.empty()) {
+        if (parts.allowsInnerWhite) SkipWhite(text);
         if (!parts.Take(text, TakeRun(pattern))) return std::nullopt;
     }
+    if (HasStyle(styles, DateStyles::AllowTrailingWhite)) SkipWhite(text);
     return text.empty() ? parts.Assemble() : std::nullopt;
 }
 

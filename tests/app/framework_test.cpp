@@ -17,7 +17,7 @@ namespace {
 namespace Core = Tallowick::Core;
 namespace Statics = Tallowick::Statics;
 namespace FileSaveUtil = Core::FileSaveUtil;
-using Core::User, Statics::RemoteConfig;
+using Core::User, Statics::RemoteConfig, Tallowick::Orvane::Util::StringExtension::RemoteConfigToString;
 using testing::HasSubstr, testing::StartsWith;
 
 class FrameworkTest : public EngineTest {
@@ -63,7 +63,7 @@ TEST_F(FrameworkTest, EachStartReplacesTheRemindersOfTheOneBefore) {
     }
 }
 
-TEST_F(FrameworkTest, OnlyWebLinksAreOpenedAndAMissingSettingHasItsBuiltInValue) {
+TEST_F(FrameworkTest, OnlyWebLinksAreOpened) {
     Statics::DataBase::Parse<RemoteConfig>(R"([{"key": "text", "value": "text"},
         {"key": "SNS_A_I", "value": "file:///etc/passwd"}, {"key": "SNS_A_Y", "value": "https://example.com/v"}])");
     std::vector<std::string> opened;
@@ -71,9 +71,6 @@ TEST_F(FrameworkTest, OnlyWebLinksAreOpenedAndAMissingSettingHasItsBuiltInValue)
     EXPECT_FALSE(Core::SNSLinker::TryOpenSNS(Core::SNSLinker::ESNSType::Instagram));
     EXPECT_TRUE(Core::SNSLinker::TryOpenSNS(Core::SNSLinker::ESNSType::Youtube));
     EXPECT_THAT(opened, testing::ElementsAre("https://example.com/v"));
-
-    EXPECT_EQ(RemoteConfig::Required("IS_FS_INTERVAL", "180"), "180");
-    Errors.Take();
 }
 
 TEST_F(FrameworkTest, AnUnknownLanguageReadsAsEnglishAndAResolutionIsNeverRaised) {
@@ -130,11 +127,11 @@ private:
 
 TEST_F(StaticsServerTest, NewerTablesAreFetchedAndAFailureIsReported) {
     EXPECT_TRUE(LoadFrom({}));
-    EXPECT_EQ(RemoteConfig::Required("IS_INTERVAL", ""), "60");
+    EXPECT_EQ(RemoteConfigToString("IS_INTERVAL"), "60");
 
     const std::string table = R"([{"key": "text", "value": "text"}, {"key": "IS_INTERVAL", "value": "45"}])";
     EXPECT_TRUE(LoadFrom({{"versions.json", R"({"RemoteConfig": 2})"}, {"RemoteConfig/data.json", table}}));
-    EXPECT_EQ(RemoteConfig::Required("IS_INTERVAL", ""), "45");
+    EXPECT_EQ(RemoteConfigToString("IS_INTERVAL"), "45");
 
     EXPECT_FALSE(LoadFrom({{"versions.json", R"({"RemoteConfig": 3})"}}));
     EXPECT_FALSE(LoadFrom({{"versions.json", R"({"a/../b": 1})"}, {"b/data.json", table}}));

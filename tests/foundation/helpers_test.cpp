@@ -38,6 +38,39 @@ TEST(StringHelpers, DigestsAndDisguisesAreThoseThatStoredDataHas) {
     EXPECT_EQ(Short("1234567") + Short("12345678"), "12345671234567...");
 }
 
+TEST(StringHelpers, DatesAreReadExactlyWithTheCultureAndTheStylesGiven) {
+    const auto read = [](std::string_view text, const DateCulture& culture = kUsCulture,
+                         DateStyles style = DateStyles::None, std::string_view format = DefaultFormatForDateTime) {
+        return DateTimeToString(ToDateTime(text, format, culture, style));
+    };
+    const std::string time = "2026/12/19 13:05:09", failed = "0001/01/01 00:00:00";
+    EXPECT_EQ(DateTimeToString(DateTime(2026, 12, 19, 13, 5, 9)), time);
+    EXPECT_EQ(read(time), time);
+    EXPECT_EQ(read("2026-12-19 13:05:09"), failed);
+
+    constexpr DateCulture kDotted{.DateSeparator = ".", .TimeSeparator = "."};
+    EXPECT_EQ(read("2026.12.19 13.05.09", kDotted), time);
+    EXPECT_EQ(read(time, kDotted), failed);
+    constexpr DateCulture kKorean{.AmDesignator = "오전", .PmDesignator = "오후"};
+    EXPECT_EQ(read("2026/12/19 01:05:09 오후", kKorean, DateStyles::None, "yyyy/MM/dd hh:mm:ss tt"), time);
+    EXPECT_EQ(read("2026/12/19 01:05:09 PM", kKorean, DateStyles::None, "yyyy/MM/dd hh:mm:ss tt"), failed);
+
+    using enum DateStyles;
+    const std::tuple<std::string_view, DateStyles, bool> styles[] = {
+        {" 2026/12/19 13:05:09", None, false},
+        {" 2026/12/19 13:05:09", AllowLeadingWhite, true},
+        {"2026/12/19 13:05:09 ", AllowLeadingWhite, false},
+        {"2026/12/19 13:05:09\t", AllowTrailingWhite, true},
+        {"2026/12/19  13:05:09", AllowLeadingWhite | AllowTrailingWhite, false},
+        {"2026 / 12/19  13:05:09", AllowInnerWhite, true},
+        {"2026/12/1913:05:09", AllowInnerWhite, true},
+        {" 2026/12/19 13:05:09 ", AllowInnerWhite, false},
+        {" 2026 /12/19 13:05:09 ", AllowWhiteSpaces, true},
+    };
+    for (const auto& [text, style, isRead] : styles)
+        EXPECT_EQ(read(text, kUsCulture, style), isRead ? time : failed) << text << " " << unsigned(style);
+}
+
 using FoundationTest = EngineTest;
 
 TEST_F(FoundationTest, APrinterNamesItsClassAndFunctionUntilItIsSwitchedOff) {

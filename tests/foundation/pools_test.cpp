@@ -40,7 +40,29 @@ TEST(Pools, ItemsMoveBetweenInUseAndWaitingAndHearOfEachStep) {
     first->OwnPool->Terminate(*first);
     EXPECT_THAT(journal, ElementsAre("generate", "get", "return", "terminate", "destroy"));
     EXPECT_FALSE(first->OwnPool);
-    EXPECT_THROW(pool.Return(static_cast<IPoolObject&>(*first)), Error);
+}
+
+TEST(Pools, ThroughTheItemsSideAnItemThatThePoolDoesNotHoldIsIgnored) {
+    std::vector<std::string> journal;
+    CupPool pool(journal, 2), other(journal, 1);
+    const CupRef held = pool.Get(), stranger = other.Get(), ended = pool.Get();
+    pool.Terminate(ended);
+    journal.clear();
+
+    IPoolBase& side = pool;
+    EXPECT_TRUE(side.Contains(*held));
+    for (Cup* cup : {stranger.get(), ended.get()}) {
+        EXPECT_FALSE(side.Contains(*cup));
+        side.Return(*cup);
+        side.Terminate(*cup);
+    }
+    EXPECT_THAT(journal, ElementsAre());
+    EXPECT_EQ(std::pair(pool.ActiveCount(), other.ActiveCount()), std::pair(1, 1));
+    EXPECT_EQ(stranger->OwnPool, &other);
+
+    struct Saucer final : IPoolObject {};
+    Saucer saucer;
+    EXPECT_THROW(side.Return(saucer), Error) << "an item of another type is a wrong cast";
 }
 
 TEST(Pools, CapacityBoundsEveryItemAndShrinkingEndsOnlyWaitingOnes) {

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "analytics/session/session_time_tracker.h"
 #include "app/app_state.h"
+#include "app/data_base.h"
+#include "app/notifications.h"
 #include "app/purchases/payments.h"
 #include "app/startup/loader.h"
 #include "app/user.h"
@@ -80,6 +83,137 @@ TEST_F(StartUpTest, AFirstLaunchEndsInTheFirstMapAndALaterOneInTheLastIfThatExis
         Restart();
         Boot();
         EXPECT_EQ(CurrentScene().Name(), opened);
+    }
+}
+
+/// Writes down the frame in which each step of the start-up is first seen: by its own console line, or by what it
+/// leaves behind, looked at after each frame.
+class StepFrames {
+public:
+    using Seen = std::function<bool()>;
+
+    StepFrames(std::map<std::string, std::string> lines, std::map<std::string, Seen> traces)
+        : lines(std::move(lines)), traces(std::move(traces)) {
+        Look();
+        Engine::Current().On(Phase::Draw).Subscribe(watcher, [this] { Look(); });
+    }
+
+    /// Frames after `from`'s, for every step that was seen.
+    std::map<std::string, std::int64_t> After(const std::string& from) const {
+        std::map<std::string, std::int64_t> after;
+        for (const auto& [step, frame] : frames) after[step] = frame - frames.at(from);
+        return after;
+    }
+
+    void Look() {
+        for (const auto& [step, seen] : traces) {
+            if (seen()) Note(step);
+        }
+    }
+
+private:
+    void Note(const std::string& step) { frames.try_emplace(step, Time::Frame()); }
+
+    std::map<std::string, std::string> lines;
+    std::map<std::string, Seen> traces;
+    std::map<std::string, std::int64_t> frames;
+    Referable watcher;
+    const LogListener listener{[this](const LogEntry& entry) {
+        for (const auto& [step, line] : lines) {
+            if (entry.Message.starts_with(line)) Note(step);
+        }
+    }};
+};
+
+TEST_F(StartUpTest, EachStepComesInItsOwnFrameOnTheFirstRunAndOnLaterOnes) {
+    // A release that prints everything, so that the steps' own lines are seen.
+    std::string settings = Files::Read(ShippedContentFolders().back() / "Tallowick/BuildSetting.json").value();
+    settings.insert(settings.find('{') + 1, R"("_isOnDebugLogAtReleaseMode": true, )");
+    WriteContent("Tallowick/BuildSetting.json", settings);
+
+    const std::map<std::string, std::string> lines = {
+        {"00 consent flow started", "[Tallowick.ConsentHelper.RunConsentProc] BEGIN"},
+        {"01 start", "[Tallowick.App.Start] Begin"},
+        {"04 attribution", "[Tallowick.App.AttributionVersionHelper.InitAttribution] BEGIN"},
+        {"07 audio manager", "[Tallowick.App.Start] Proc AudioManager."},
+        {"07 game-analytics configuration", "[Tallowick.App.Start] Proc RemoteConfig of game analytics."},
+        {"08 analytics", "[Tallowick.App.Start] Proc Analytics v2. Begin"},
+        {"09 ad manager", "[Tallowick.Admanager.Init] Begin"},
+        {"12 A/B-test service", "[Tallowick.LiveOpsABTestHelper.Init] BEGIN"},
+        {"12 remote configuration applied", "[Tallowick.App.Start] Proc RemoteConfig. End"},
+        {"13 notifications", "[Tallowick.MobileNotiRegister.Initilize] Begin"},
+        {"16 end", "[Tallowick.App.Start] End"},
+    };
+    for (const bool isFirstRun : {true, false}) {
+        std::map<std::string, std::size_t> before;
+        for (const char* service : {"social", "store", "event_analytics"}) before[service] = Journal(service).size();
+        const auto called = [&](const std::string& service, const std::string& call) {
+            return [&, service, call] { return Journal(service).find(call, before[service]) != std::string::npos; };
+        };
+        const auto consentGiven = [wasWaiting = false]() mutable {
+            wasWaiting = wasWaiting || Core::App::IsWaitingConsentProc();
+            return wasWaiting && !Core::App::IsWaitingConsentProc();
+        };
+        const auto sessionOpen = [] {
+            try {
+                return Tallowick::Analytics::Session::SessionTimeTracker::GetSessionCount() > 0;
+            } catch (const Error&) {
+                return false;  // not before it is started
+            }
+        };
+        const auto remindersDrawn = [] { return !Core::MobileNotificationRegister::notificationMessageList().empty(); };
+        StepFrames steps(lines, {{"00 reminders drawn", remindersDrawn},
+                                 {"02 consent given", consentGiven},
+                                 {"03 session", sessionOpen},
+                                 {"05 social SDK", called("social", R"("call":"initialize")")},
+                                 {"06 static tables", &Tallowick::Statics::DataBase::Initialized},
+                                 {"06 store connection", called("store", R"("call":"connect")")},
+                                 {"11 advertiser tracking", called("social", "enable_advertiser_tracking")},
+                                 {"14 version property", called("event_analytics", R"("name":"version")")},
+                                 {"15 initialised", &Core::App::IsInitialized}});
+        CurrentScene().Open("Loading");
+        steps.Look();
+        Step(4);
+        if (isFirstRun) Tap(CurrentScene().FindByName("Accept")->Position());
+        ASSERT_TRUE(RunUntil(&Core::App::IsInitialized));
+        Step(2);
+
+        const std::map<std::string, std::int64_t> fromStart = steps.After("01 start");
+        EXPECT_EQ(fromStart.at("00 consent flow started"), -1) << "when the bootstrap is created";
+        EXPECT_EQ(fromStart.at("00 reminders drawn"), -1) << "after the first scene's creation";
+        const std::int64_t consent = fromStart.at("02 consent given");
+        if (isFirstRun) {
+            EXPECT_GT(consent, 1) << "the player's answer is waited for";
+        } else {
+            EXPECT_LE(consent, 1) << "the stored answer comes before the start-up asks for it";
+        }
+        // The first frame after the start's own in which the consent flow has finished. The services' stand-ins answer
+        // in the frame after they are asked: the A/B-test service twice, the event-analytics check once.
+        const std::int64_t goesOn = std::max<std::int64_t>(consent, 1);
+        std::map<std::string, std::int64_t> fromConsent;
+        for (const auto& [step, frame] : fromStart) {
+            if (step >= "03") fromConsent[step] = frame - goesOn;
+        }
+        EXPECT_EQ(fromConsent, (std::map<std::string, std::int64_t>{
+                                   {"03 session", 0},
+                                   {"04 attribution", 1},
+                                   {"05 social SDK", 2},
+                                   {"06 static tables", 3},
+                                   {"06 store connection", 3},
+                                   {"07 audio manager", 3},
+                                   {"07 game-analytics configuration", 4},
+                                   {"08 analytics", 5},
+                                   {"09 ad manager", 6},
+                                   {"11 advertiser tracking", 11},
+                                   {"12 A/B-test service", 12},
+                                   {"12 remote configuration applied", 14},
+                                   {"13 notifications", 14},
+                                   {"14 version property", 16},
+                                   {"15 initialised", 17},
+                                   {"16 end", 18},
+                               }))
+            << (isFirstRun ? "first run" : "later run");
+        Restart();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/tweening/ease_util.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ TEST(EaseUtil, EachTypeSelectsItsOwnFunctionAndEveryEaseRunsFromAboutZeroToAbout
 }
 
 TEST(EaseUtil, TheWorkedValuesHold) {
+    // One float step at 1. Where the compiler fuses the bounce's last multiply and add (as on 64-bit Arm), that step
+    // rounds once in place of twice, and lands on the neighbouring float.
+    constexpr double kFloatStep = std::numeric_limits<float>::epsilon();
     struct Case {
         Ease ease;
         float t;
@@ -48,8 +52,8 @@ TEST(EaseUtil, TheWorkedValuesHold) {
         {EaseUtil::ElasticOut, 1, 1.000488, 1e-6},
         {EaseUtil::ElasticIn, 1, 1, 1e-7},
         {EaseUtil::ElasticOut, 0, 0, 1e-7},
-        {EaseUtil::BounceOut, 1, 1.00000024, 1e-7},
-        {EaseUtil::BounceIn, 0, -0.00000024, 1e-7},
+        {EaseUtil::BounceOut, 1, 1.00000024, kFloatStep},
+        {EaseUtil::BounceIn, 0, -0.00000024, kFloatStep},
         {EaseUtil::BounceOut, 0.5F, 0.765625, 1e-5},
         {EaseUtil::SineIn, 0.5F, 1 - std::cos(M_PI / 4), 1e-7},
         {EaseUtil::SineOut, 0.5F, std::sin(M_PI / 4), 1e-7},
