@@ -7,9 +7,15 @@
 #include "game/world/interaction/interact_area.h"
 #include "game/world/interaction/interactor_controller.h"
 #include "game/world/stacks/base_stack.h"
+#include "game/world/interaction/interactable_controller.h"
+#include "game/world/stations/cooking_machine.h"
+#include "game/world/stations/counter.h"
 #include "game/world/stations/drive_thru.h"
+#include "game/world/stations/money_pile.h"
+#include "game/world/stations/shelves.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/store_manager.h"
+#include "game/world/tasks/taskable_controller.h"
 
 namespace Tarnmoor {
 namespace {
@@ -26,6 +32,29 @@ Ref<Transform> FirstOrderFor(StackType food, const std::vector<Ref<Station>>& st
         if (station->HasOrder && station->OrderType == food) return station->OrderInfoTransform;
     }
     return {};
+}
+
+/// The stations of type `T` that work for whoever stands in `zone`.
+template <class T>
+std::vector<Ref<T>> StationsAt(const InteractArea& zone) {
+    const Ref<SceneObject> station = zone.Object().Parent();
+    std::vector<Ref<T>> found;
+    for (const Ref<InteractableController>& controller :
+         (station ? *station : zone.Object()).GetComponentsInChildren<InteractableController>(Search::All)) {
+        if (controller->InteractArea != Ref(zone)) continue;
+        if (const Ref<T> kind = controller->GetComponent<T>()) found.push_back(kind);
+    }
+    return found;
+}
+
+/// What a station deals in, by its employees' task.
+StackType DealsIn(const Component& station) {
+    const Ref<TaskableController> task = station.GetComponent<TaskableController>();
+    return task ? task->StackType : StackType::NONE;
+}
+
+bool HasBeenServed(const TableSeat& seat) {
+    return seat.IsServed || (seat.DirtySeat && seat.DirtySeat->IsDirty);
 }
 
 }  // namespace
@@ -47,7 +76,13 @@ void TutorialManager::OnCreate() {
 
 void TutorialManager::OnUpdate() {
     const Ref<ActingAnimationController> player = GameManager::Instance()->Player;
-    if (!CurrentTutorialArrowTarget || !player || !HasReachedTarget(player->Position())) return;
+    if (!CurrentTutorialArrowTarget || !player) return;
+    // Done before it was asked for, as when the player picked up the money before the guidance said so.
+    const UnlockableItem* step = DueStep();
+    const Ref<Transform> stepTarget = step ? step->tutorialArrowTargetOverride : nullptr;
+    const Ref<InteractArea> stepZone = stepTarget ? stepTarget->Object().GetComponentInParent<InteractArea>() : nullptr;
+    if (stepZone && IsDeedDone(*stepZone)) return CompleteTutorial(step->tutorialKey);
+    if (!HasReachedTarget(player->Position())) return;
     OnReachedTutorialTarget();
     SetCurrentTutorialArrowTarget(nullptr);
 }
@@ -56,7 +91,7 @@ void TutorialManager::RefreshTutorial() {
     if (completionMessage) return;
     SetCurrentTutorialArrowTarget(nullptr);
     if (const UnlockableItem* step = DueStep()) {
-        ShowTutorial(step->tutorialKey, step->tutorialArrowTargetOverride);
+        ShowTutorial(step->tutorialKey, LeadTo(step->tutorialArrowTargetOverride));
     } else if (const auto [zone, isBuyable] = GameManager::Instance()->GetNextUnlockableTargetAndCheckBuyable();
                isBuyable) {
         ShowUnlockTutorial(zone);
@@ -162,6 +197,50 @@ bool TutorialManager::HasReachedTarget(const Vec3& playerPosition) const {
         return currentTargetCollider->WorldBounds().Grown(playerRadius / 2).Contains(playerPosition);
     }
     return glm::distance(CurrentTutorialArrowTarget->Position(), playerPosition) < targetReachDistance;
+}
+
+bool TutorialManager::IsDeedDone(const InteractArea& zone) const {
+    const BaseStack& hands = *playerStack;
+    const StoreManager& store = *StoreManager::Instance();
+    for (const Ref<MoneyPile>& pile : StationsAt<MoneyPile>(zone)) {
+        if (pile->HasTakenMoney() && pile->Amount() == 0) return true;
+    }
+    for (const Ref<Dishwasher>& bin : StationsAt<Dishwasher>(zone)) {
+        if (bin->HasTakenItems() && !hands.HasItem(StackType::TRASH)) return true;
+    }
+    for (const Ref<IngredientSupplier>& supply : StationsAt<IngredientSupplier>(zone)) {
+        if (hands.HasItem(DealsIn(*supply))) return true;
+    }
+    for (const Ref<IngredientContainer>& tray : StationsAt<IngredientContainer>(zone)) {
+        if (tray->Stack->Count() > 0) return true;
+    }
+    for (const Ref<CookingMachine>& machine : StationsAt<CookingMachine>(zone)) {
+        if (hands.HasItem(DealsIn(*machine))) return true;
+    }
+    const auto anyServed = [](const auto& seats) {
+        return std::ranges::any_of(seats, [](const Ref<TableSeat>& seat) { return HasBeenServed(*seat); });
+    };
+    if (anyServed(StationsAt<TableSeat>(zone))) return true;
+    if (!StationsAt<Counter>(zone).empty()) {
+        return std::ranges::any_of(store.TableSeatList, [](const Ref<TableSeat>& seat) { return !seat->IsEmpty; }) ||
+               anyServed(store.TableSeatList);
+    }
+    return false;
+}
+
+Ref<Transform> TutorialManager::LeadTo(Ref<Transform> target) const {
+    const Ref<InteractArea> zone = target ? target->Object().GetComponentInParent<InteractArea>() : nullptr;
+    if (!zone || StationsAt<Dishwasher>(*zone).empty() || playerStack->HasItem(StackType::TRASH)) return target;
+    // Nothing to throw away yet: first to the zone of a table with trash on it.
+    std::vector<Ref<Transform>> trash;
+    for (const Ref<TableSeat>& seat : StoreManager::Instance()->TableSeatList) {
+        if (!seat->DirtySeat || !seat->DirtySeat->IsDirty) continue;
+        const Ref<InteractableController> clearing = seat->DirtySeat->GetComponent<InteractableController>();
+        if (clearing && clearing->InteractArea) trash.push_back(clearing->InteractArea->GetTransform());
+    }
+    const Ref<Transform> nearest =
+        Util::Nearest(trash, GameManager::Instance()->Player->Position(), [](const Transform&) { return true; });
+    return nearest ? nearest : target;
 }
 
 std::string TutorialManager::CompletionKey(std::string_view tutorialKey) const {

@@ -23,8 +23,9 @@ struct StackTypeTransformPair {
 ///
 /// A step is due while the item unlocked last has a tutorial key that is not completed, and reaching the arrow's
 /// target completes it: where the target lies in a station's zone, only once the station has worked for the player, so
-/// that a step is done and not just visited. Otherwise the arrow shows the pay-in zone, if the player can afford it, or
-/// else a place that suits what the player carries.
+/// that a step is done and not just visited. A step whose deed the player has done already, before it came up,
+/// completes at once, and the bin's step leads to the trash first while the player has none. Otherwise the arrow shows
+/// the pay-in zone, if the player can afford it, or else a place that suits what the player carries.
 class TutorialManager : public SingletonBase<TutorialManager> {
 public:
     Ref<Transform> CurrentTutorialArrowTarget;
@@ -59,6 +60,10 @@ private:
     const UnlockableItem* DueStep() const;
     Ref<Transform> PlaceForWhatIsCarried() const;
     bool HasReachedTarget(const Vec3& playerPosition) const;
+    /// Whether what the step at `zone` teaches has happened already: the money picked up, the table cleared.
+    bool IsDeedDone(const InteractArea& zone) const;
+    /// The step's own target, or where to go first to be able to do it there.
+    Ref<Transform> LeadTo(Ref<Transform> target) const;
     std::string CompletionKey(std::string_view tutorialKey) const;
 
     Ref<UI::Text> tutorialText;

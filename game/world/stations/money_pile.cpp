@@ -32,6 +32,7 @@ void MoneyPile::AddMoney(int amount) {
     const int shown = std::clamp(MaxPile - Stack->Count(), 0, taken);
     for (int i = 0; i < shown; ++i) Stack->PushItem(PoolManager::Instance()->Spawn(MoneyTemplate, Position()), false);
     hiddenMoney += taken - shown;
+    hasTakenMoney |= taken > 0;
     if (hudMax && Amount() == clampMaxMoney) hudMax->Show();
 }
 

@@ -24,6 +24,8 @@ public:
     void AddMoney(int amount);
     /// Shown and hidden, without the bills that are on their way to the player.
     int Amount() const { return Stack->Count() + hiddenMoney; }
+    /// Someone has paid here since the map opened.
+    bool HasTakenMoney() const { return hasTakenMoney; }
 
     float InteractionDuration() const override { return 0; }
     float InteractorCooldown() const override { return 0; }
@@ -38,6 +40,7 @@ private:
 
     float torsoHeightOffset = 1;  ///< Metres above the player's feet, where the bills fly to.
     int hiddenMoney = 0;
+    bool hasTakenMoney = false;
     Ref<HUDMax> hudMax;
     ScatterAngles angles;
     MoneyFlights activeSequences;

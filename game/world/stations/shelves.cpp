@@ -79,8 +79,10 @@ void IngredientSupplier::OnPerformTaskableApply(TaskerController& tasker) {
     tasker.Stack->PushItem(Supply(), true);
 }
 
-void Dishwasher::StoreItem(Ref<StackItem> item) const {
-    if (item) item->JumpAndVanish(Position() + kUp * offsetY);
+void Dishwasher::StoreItem(Ref<StackItem> item) {
+    if (!item) return;
+    item->JumpAndVanish(Position() + kUp * offsetY);
+    hasTakenItems = true;
 }
 
 void Dishwasher::DoInteract(InteractorController& interactor) {

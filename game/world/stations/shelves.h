@@ -110,7 +110,9 @@ public:
 
     static bool CanStore() { return true; }
     /// Nothing happens for no item, as when the player has cleared the table before the cleaner got there.
-    void StoreItem(Ref<StackItem> item) const;
+    void StoreItem(Ref<StackItem> item);
+    /// Something has been thrown away here since the map opened.
+    bool HasTakenItems() const { return hasTakenItems; }
 
     float InteractionDuration() const override { return Interval; }
     bool CanInteract(InteractorController&) override { return CanStore(); }
@@ -121,6 +123,7 @@ public:
 
 private:
     float offsetY = 1;  ///< Metres up to its opening.
+    bool hasTakenItems = false;
 };
 
 }  // namespace Tarnmoor

@@ -1,10 +1,17 @@
 #include "game/core/progression/tutorial_manager.h"
+#include "game/world/interaction/interactable_controller.h"
+#include "game/world/interaction/interactor_controller.h"
+#include "game/world/stations/money_pile.h"
+#include "game/world/stations/shelves.h"
+#include "game/world/stations/table_seat.h"
+#include "game/world/store_manager.h"
 #include "game/world/actors/acting_animation_controller.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/pointer_router.h"
 #include "tests/game/map_screens_test.h"
+#include "tests/game/shipped_map_test.h"
 
 namespace Testing {
 namespace {
@@ -97,6 +104,70 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAnd
     EXPECT_GE(unlocksWhenPaid, 0) << "The first customer's pay never reached the player:\n" << trail;
     EXPECT_LE(paidAt, 120) << "The first meal should be paid within two minutes:\n" << trail;
     EXPECT_GT(Hub().UnlockCount(), unlocksWhenPaid) << "Nothing was bought after the first pay:\n" << trail;
+    EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
+}
+
+TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
+    // A player who runs ahead of the guidance: who waits by the table while the first guest eats and picks up the pay
+    // before the bin is bought, and who clears the table as soon as a bin stands; and else follows the arrow. The steps
+    // for the money and for the table then come up with their deeds done.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    BaseStack& hands = *Get<InteractorController>("Managers/Player").Stack;
+    const auto zoneOf = [](const Component& station) -> Ref<Transform> {
+        return station.GetComponent<InteractableController>()->InteractArea->GetTransform();
+    };
+    const auto aheadOfTheGuidance = [&]() -> Ref<Transform> {
+        const auto standing = [](const auto& stations) {
+            std::remove_cvref_t<decltype(stations)> found;
+            for (const auto& station : stations)
+                if (station->Object().IsActiveInHierarchy()) found.push_back(station);
+            return found;
+        };
+        const auto bins = standing(All<Dishwasher>());
+        if (hands.HasItem(StackType::TRASH) && !bins.empty()) return zoneOf(*bins.front());
+        for (const Ref<MoneyPile>& pile : standing(All<MoneyPile>())) {
+            if (pile->Amount() > 0 && hands.Count() == 0) return pile->GetTransform();
+        }
+        for (const Ref<TableSeat>& seat : StoreManager::Instance()->TableSeatList) {
+            if (seat->IsServed && bins.empty()) return Object("Cafe/Hall/Table1/Money").GetTransform();
+            if (seat->DirtySeat->IsDirty && !bins.empty() && hands.Count() == 0) return zoneOf(*seat->DirtySeat);
+        }
+        return {};
+    };
+    std::vector<std::string> steps;
+    std::string shown;
+    OrderedMap<std::string, double> cameUp, completed;  // seconds, by step
+    // A step comes up with its item, and may be completed within that frame.
+    const auto note = [&](int frame) {
+        for (int item = 0; item < Hub().UnlockCount(); ++item) {
+            const std::string& key = Hub().GetUnlockableItems()[item].tutorialKey;
+            if (key.empty()) continue;
+            if (!cameUp.Find(key)) cameUp[key] = frame * kFrame;
+            if (!completed.Find(key) && tutorial->IsTutorialCompleted(key)) completed[key] = frame * kFrame;
+        }
+    };
+    constexpr int kMostFrames = 6 * 60 * 60;
+    int frame = 0;
+    for (; frame < kMostFrames && (Hub().UnlockCount() < 8 || !tutorial->GetCurrentActiveTutorialKey().empty()); ++frame) {
+        if (Guidance() != shown) steps.push_back(fmt::format("{:.1f}s \"{}\"", frame * kFrame, shown = Guidance()));
+        note(frame);
+        const Ref<Transform> ahead = aheadOfTheGuidance();
+        const Ref<Transform> target = ahead ? ahead : tutorial->CurrentTutorialArrowTarget;
+        if (!target) {
+            Lift();
+        } else if (!WalkTowards(target->Position())) {
+            CloseAll();
+        }
+        Step();
+    }
+    note(frame);
+    std::string trail;
+    for (const std::string& line : steps) trail += line + "\n";
+    for (const char* early : {"collect_money", "clear_table"}) {
+        ASSERT_TRUE(cameUp.Find(early)) << early << " never came up, " << Hub().UnlockCount() << " unlocks:\n" << trail;
+        ASSERT_TRUE(completed.Find(early)) << early << " never completed, " << Hub().UnlockCount() << " unlocks:\n" << trail;
+        EXPECT_LT(completed[early] - cameUp[early], 1.5) << early << " waited for its deed again:\n" << trail;
+    }
     EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
 }
 
