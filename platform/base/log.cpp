@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/error.h"
-
 #include <unistd.h>
+
+#include "platform/base/error.h"
 
 namespace Platform {
 namespace {

@@ -59,7 +59,7 @@ std::vector<Vec3> PointsOn(const Quad& quad) {
 /// to, the points of that side that lie outside every visible body.
 std::vector<std::string> UnseenWalls() {
     constexpr float kBody = 0.3f, kKnee = 0.2f, kHead = 1.5f;  // The player's radius, the step it climbs, its height.
-    constexpr float kSeen = 0.15f;                              // Metres that a drawn body may fall short of its solid.
+    constexpr float kSeen = 0.15f;                             // Metres that a drawn body may fall short of its solid.
     auto& player = *CurrentScene().Find("Managers/Player")->GetComponent<CharacterController>();
     std::vector<Bounds> bodies;
     for (const Ref<MeshRenderer>& renderer : All<MeshRenderer>()) {

@@ -1,12 +1,12 @@
 #include "game/core/progression/tutorial_manager.h"
+#include "game/world/actors/acting_animation_controller.h"
+#include "game/world/actors/character_movement_controller.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/interaction/interactor_controller.h"
 #include "game/world/stations/money_pile.h"
 #include "game/world/stations/shelves.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/store_manager.h"
-#include "game/world/actors/acting_animation_controller.h"
-#include "game/world/actors/character_movement_controller.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/pointer_router.h"
@@ -148,7 +148,8 @@ TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
     };
     constexpr int kMostFrames = 6 * 60 * 60;
     int frame = 0;
-    for (; frame < kMostFrames && (Hub().UnlockCount() < 8 || !tutorial->GetCurrentActiveTutorialKey().empty()); ++frame) {
+    for (; frame < kMostFrames && (Hub().UnlockCount() < 8 || !tutorial->GetCurrentActiveTutorialKey().empty());
+         ++frame) {
         if (Guidance() != shown) steps.push_back(fmt::format("{:.1f}s \"{}\"", frame * kFrame, shown = Guidance()));
         note(frame);
         const Ref<Transform> ahead = aheadOfTheGuidance();
@@ -165,7 +166,8 @@ TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
     for (const std::string& line : steps) trail += line + "\n";
     for (const char* early : {"collect_money", "clear_table"}) {
         ASSERT_TRUE(cameUp.Find(early)) << early << " never came up, " << Hub().UnlockCount() << " unlocks:\n" << trail;
-        ASSERT_TRUE(completed.Find(early)) << early << " never completed, " << Hub().UnlockCount() << " unlocks:\n" << trail;
+        ASSERT_TRUE(completed.Find(early)) << early << " never completed, " << Hub().UnlockCount() << " unlocks:\n"
+                                           << trail;
         EXPECT_LT(completed[early] - cameUp[early], 1.5) << early << " waited for its deed again:\n" << trail;
     }
     EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
