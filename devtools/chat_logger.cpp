@@ -155,8 +155,7 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
                             {"icon_emoji", IconEmoji()},
                             {"username", product}}});
     co_await Until([&] { return main.Poll(); });
-    if (!WasAnswered(main.Response()))
-        co_return Log::Info("SEND_TO_CHAT] Failed to send main message.");
+    if (!WasAnswered(main.Response())) co_return Log::Info("SEND_TO_CHAT] Failed to send main message.");
     Log::Info("SEND_TO_CHAT] Send main message.");
     std::optional<std::string> thread = ThreadTs(main.Response().Body);
     if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts");
@@ -172,8 +171,7 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
                              {"icon_emoji", IconEmoji()},
                              {"username", product}}});
     co_await Until([&] { return reply.Poll(); });
-    if (!WasAnswered(reply.Response()))
-        co_return Log::Info("SEND_TO_CHAT] Failed to send thread message.");
+    if (!WasAnswered(reply.Response())) co_return Log::Info("SEND_TO_CHAT] Failed to send thread message.");
     Log::Info("SEND_TO_CHAT] Send thread message.");
     thread = ThreadTs(reply.Response().Body);
     if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts2");

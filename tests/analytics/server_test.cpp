@@ -18,7 +18,16 @@ using Tallowick::Analytics::Server::Logger;
 
 /// How the collection server answers: with a success, a body it cannot give, an error status, or not at all.
 enum class Answer {
-    Accept, CloseTable, Garbage, Endless, BadRequest, Forbidden, RequestTimeout, TooManyRequests, Unavailable, Hang
+    Accept,
+    CloseTable,
+    Garbage,
+    Endless,
+    BadRequest,
+    Forbidden,
+    RequestTimeout,
+    TooManyRequests,
+    Unavailable,
+    Hang
 };
 
 /// A collection server and a country service on the loopback interface.
@@ -87,8 +96,10 @@ protected:
 
 private:
     void Reply(Answer answer, httplib::Response& response) {
-        constexpr std::pair<Answer, int> kStatuses[] = {{Answer::BadRequest, 400},     {Answer::Forbidden, 403},
-                                                        {Answer::RequestTimeout, 408}, {Answer::TooManyRequests, 429},
+        constexpr std::pair<Answer, int> kStatuses[] = {{Answer::BadRequest, 400},
+                                                        {Answer::Forbidden, 403},
+                                                        {Answer::RequestTimeout, 408},
+                                                        {Answer::TooManyRequests, 429},
                                                         {Answer::Unavailable, 503}};
         const auto status = std::ranges::find(kStatuses, answer, &std::pair<Answer, int>::first);
         response.status = status == std::end(kStatuses) ? 200 : status->second;
