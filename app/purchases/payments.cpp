@@ -136,9 +136,9 @@ std::optional<std::string> PurchaseHelper::TryGetLocalPrice(EProductCategory cat
     } catch (const std::exception& failure) {
         if (!std::exchange(Current().hasToldOfPriceFailure, true))
             Log::Warning("The store failed to give a price, and the catalogue's is shown: {}", failure.what());
-        // The catalogue's prices are in dollars.
+        // The catalogue's prices are in dollars; "-" is none, before the store has given its currency.
         const std::optional<std::string> price = TryGetPrice(category, name);
-        return price ? std::optional("$" + *price) : std::nullopt;
+        return price && *price != "-" ? std::optional("$" + *price) : std::nullopt;
     }
 }
 
