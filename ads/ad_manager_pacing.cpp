@@ -100,6 +100,7 @@ bool AdManager::IsFirstInterstitial() {
 
 void AdManager::SetToNotFirstInterstitial() {
     Prefs().SetInt(kNotFirstKey, 1);
+    Prefs().Flush();
 }
 
 }  // namespace Tallowick::Ads

@@ -4,6 +4,7 @@
 #include "analytics/attribution/attribution_event_settings.h"
 #include "analytics/debug_logger.h"
 #include "analytics/handlers/attribution_handlers.h"
+#include "platform/services/attribution_service.h"
 #include "platform/services/game_metrics.h"
 
 namespace Tallowick::Core::AnalyticsV2 {
@@ -46,6 +47,8 @@ void StartGameMetrics() {
 
 void SendFirstOpenEvent() {
     using AnalyticsCommon::AttributionEventSettings;
+    // The service drops what comes before its start, and the event is marked as sent: it waits for the start.
+    if (!AttributionService::Current().IsStarted()) return;
     const std::string token =
         AttributionEventSettings::Instance().FirstOpenEventToken(AttributionEventSettings::EFirstOpenStyle::App);
     if (token.empty() || AnalyticsSender::IsSendedEvent(token)) return;
@@ -86,6 +89,10 @@ void AnalyticsSender::Init() {
     SendFirstOpenEvent();
     SetVersionCohort();
     State().IsInited = true;
+}
+
+void AnalyticsSender::OnAttributionStarted() {
+    if (IsInited()) SendFirstOpenEvent();
 }
 
 bool AnalyticsSender::IsInited() {

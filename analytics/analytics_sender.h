@@ -15,6 +15,8 @@ public:
 
     /// A second call does nothing. Asking for a delegator calls it too.
     static void Init();
+    /// Sends what `Init` held back because the attribution service was not up yet.
+    static void OnAttributionStarted();
     static bool IsInited();
     /// Null before `Init`, and when the asset is missing.
     static const AnalyticsV2Settings* Settings();

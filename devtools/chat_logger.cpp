@@ -56,9 +56,14 @@ std::optional<std::string> ThreadTs(const std::string& reply) {
     return std::nullopt;
 }
 
-/// Whether the service took what was sent: an answer came, and it says nothing of `"ok": false`.
+/// Whether a whole answer with a success status and a body came.
+bool WasAnswered(const HttpResponse& response) {
+    return response.IsSuccess() && !response.Body.empty();
+}
+
+/// Whether the service took what was sent: it answered, and says nothing of `"ok": false`.
 bool WasTaken(const HttpResponse& response) {
-    if (!response.Failure.empty() || response.Body.empty()) return false;
+    if (!WasAnswered(response)) return false;
     try {
         const Json json = Json::Parse(response.Body);
         const Json* ok = json.IsObject() ? json.Find("ok") : nullptr;
@@ -150,8 +155,7 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
                             {"icon_emoji", IconEmoji()},
                             {"username", product}}});
     co_await Until([&] { return main.Poll(); });
-    if (!main.Response().Failure.empty() || main.Response().Body.empty())
-        co_return Log::Info("SEND_TO_CHAT] Failed to send main message.");
+    if (!WasAnswered(main.Response())) co_return Log::Info("SEND_TO_CHAT] Failed to send main message.");
     Log::Info("SEND_TO_CHAT] Send main message.");
     std::optional<std::string> thread = ThreadTs(main.Response().Body);
     if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts");
@@ -167,8 +171,7 @@ Routine ChatLogger::Co_Send(std::string condition, std::string stackTrace) {
                              {"icon_emoji", IconEmoji()},
                              {"username", product}}});
     co_await Until([&] { return reply.Poll(); });
-    if (!reply.Response().Failure.empty() || reply.Response().Body.empty())
-        co_return Log::Info("SEND_TO_CHAT] Failed to send thread message.");
+    if (!WasAnswered(reply.Response())) co_return Log::Info("SEND_TO_CHAT] Failed to send thread message.");
     Log::Info("SEND_TO_CHAT] Send thread message.");
     thread = ThreadTs(reply.Response().Body);
     if (!thread) co_return Log::Info("SEND_TO_CHAT] Failed to parse thread ts2");

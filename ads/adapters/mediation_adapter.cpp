@@ -38,6 +38,7 @@ void MediationAdapter::OnServiceInitialized() {
     InitMREC();
     if (BuildSetting::IS_DEV() && Prefs().GetInt(kDebuggerSeenKey) == 0) {
         Prefs().SetInt(kDebuggerSeenKey, 1);
+        Prefs().Flush();
         Service().ShowDebugger();
     }
 }

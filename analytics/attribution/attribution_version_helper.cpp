@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "analytics/analytics_sender.h"
 #include "analytics/device/device_info_manager.h"
 #include "analytics/device/device_installation_info.h"
 #include "app/build_setting.h"
@@ -61,6 +62,8 @@ void AttributionVersionHelper::InitAttribution() {
                               .Secret = ParseSecret(BuildSetting::ATTRIBUTION_SECRET()),
                               .OnAttributionChanged = OnAttributionChanged});
     Service::Current().RequestAdvertisingId(DeviceInfoManager::SetGoogleAdId);
+    // The analytics may have started first, when something asked for them early.
+    AnalyticsV2::AnalyticsSender::OnAttributionStarted();
     Trace("InitAttribution", "END");
 }
 

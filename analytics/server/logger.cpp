@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kTableClosedCode = 888;
 
+/// A refusal that no later try can change; time-outs and "too many requests" are answers of the moment.
+bool IsPermanentRefusal(int status) {
+    return status >= 400 && status < 500 && status != 408 && status != 429;
+}
+
 }  // namespace
 
 Logger::Logger() : url(ServerAddress("TARNMOOR_COLLECTION_URL", "/write_to_bigqueryV2")), isOn(!url.empty()) {
@@ -48,30 +53,43 @@ void Logger::SendBatch(ETableType table) {
     });
 }
 
-void Logger::Post(ETableType table, std::string_view rows, std::function<void()> onAccepted) {
+void Logger::Post(ETableType table, std::string_view rows, std::function<void()> onSettled) {
     if (!sender) sender.emplace(url);
     std::string envelope = fmt::format(R"({{"api_v":{},"bundle_id":{},"t_id":"{}","data":[{}]}})", API_VERSION,
                                        Json(CurrentDevice().AppId).Dump(), EnumName(table), rows);
-    sender->Post(std::move(envelope), [this, table, onAccepted = std::move(onAccepted)](const HttpResponse& response) {
+    sender->Post(std::move(envelope), [this, table, onSettled = std::move(onSettled)](const HttpResponse& response) {
         // A server that has closed the table has not taken its rows.
-        if (Obey(response) && TableOf(table).isEnabled) onAccepted();
+        if (Obey(response) && TableOf(table).isEnabled) onSettled();
     });
 }
 
 bool Logger::Obey(const HttpResponse& response) {
-    try {
-        if (!response.Failure.empty()) throw DataError("{}", response.Failure);
-        if (!response.IsSuccess()) throw DataError("HTTP status {}", response.Status);
-        const Json::Object reply = Json::Parse(response.Body).AsObject();
-        if (reply.ValueOr("code", {}) == Json(kTableClosedCode)) {
-            if (const auto table = EnumFromName<ETableType>(TextIn(reply, "table"))) TableOf(*table).isEnabled = false;
+    if (response.Status >= 200 && response.Status < 300) {
+        // The rows are stored, whatever the answer's body says.
+        try {
+            if (!response.Failure.empty()) throw DataError("{}", response.Failure);
+            const Json::Object reply = Json::Parse(response.Body).AsObject();
+            if (reply.ValueOr("code", {}) == Json(kTableClosedCode)) {
+                if (const auto table = EnumFromName<ETableType>(TextIn(reply, "table")))
+                    TableOf(*table).isEnabled = false;
+            }
+        } catch (const DataError& error) {
+            ReportOnce(mayReportUnreadable, fmt::format("unreadable answer: {}", error.what()));
         }
         return true;
-    } catch (const DataError& error) {
-        Log::Error("[Tallowick.Analytics.Server.Logger] ERROR : {}", error.what());
-        isOn = false;
-        return false;
     }
+    if (IsPermanentRefusal(response.Status)) {
+        // Offering the same rows again would only hold up those behind them.
+        ReportOnce(mayReportRefusal, fmt::format("HTTP status {}: the rows are refused and dropped", response.Status));
+        return true;
+    }
+    // Unheard, busy or down: the rows wait for the next run.
+    ReportOnce(isOn, response.Failure.empty() ? fmt::format("HTTP status {}", response.Status) : response.Failure);
+    return false;
+}
+
+void Logger::ReportOnce(bool& mayReport, std::string_view reason) {
+    if (std::exchange(mayReport, false)) Log::Error("[Tallowick.Analytics.Server.Logger] ERROR : {}", reason);
 }
 
 }  // namespace Tallowick::Analytics::Server

@@ -7,8 +7,10 @@ namespace Tallowick::Analytics::Server {
 
 /// Sends rows, each a JSON object, to our own collection server. Main thread only.
 ///
-/// The first failed post switches it off for the run, and the server can switch off a table. Batched rows wait in
-/// files until the server has accepted them, so a row may arrive twice but is not lost.
+/// Batched rows wait in files until the server has answered for them: a success stores them, a lasting refusal (a
+/// 4xx other than 408 and 429) drops them, and anything else keeps them for the next run and ends posting for this
+/// one. So a row arrives twice only after a kill between its post and the answer, and none is lost. The server can
+/// also switch off a table.
 class Logger {
 public:
     /// Ad revenue, purchases, custom events and performance.
@@ -38,12 +40,18 @@ private:
     PendingRows& PendingOf(ETableType table);
     bool MaySend(ETableType table) { return isOn && TableOf(table).isEnabled; }
     void SendBatch(ETableType table);
-    void Post(ETableType table, std::string_view rows, std::function<void()> onAccepted);
-    /// Does what the server's answer asks. False when the post has failed.
+    /// `onSettled` runs once the server has stored or refused the rows.
+    void Post(ETableType table, std::string_view rows, std::function<void()> onSettled);
+    /// Does what the server's answer asks. False when the rows are to be offered again.
     bool Obey(const HttpResponse& response);
+    /// Logs the first time only.
+    static void ReportOnce(bool& mayReport, std::string_view reason);
 
     std::string url;
     bool isOn;  ///< False without an address, and after a failure.
+    // Each kind of bad answer is logged once a run.
+    bool mayReportUnreadable = true;
+    bool mayReportRefusal = true;
     std::array<Table, kEnumMembers<ETableType>.size()> tables;
     std::optional<EnvelopeSender> sender;  ///< Made for the first envelope.
 };

@@ -130,7 +130,16 @@ std::optional<std::string> PurchaseHelper::TryGetPrice(EProductCategory category
 
 std::optional<std::string> PurchaseHelper::TryGetLocalPrice(EProductCategory category, EProductName name) {
     const PurchaseItem* item = DataBase::TryGetItem(category, name);
-    return item ? Core::PaymentManager::GetProductPrice(item->ProductId()) : std::nullopt;
+    if (!item) return std::nullopt;
+    try {
+        return Core::PaymentManager::GetProductPrice(item->ProductId());
+    } catch (const std::exception& failure) {
+        if (!std::exchange(Current().hasToldOfPriceFailure, true))
+            Log::Warning("The store failed to give a price, and the catalogue's is shown: {}", failure.what());
+        // The catalogue's prices are in dollars; "-" is none, before the store has given its currency.
+        const std::optional<std::string> price = TryGetPrice(category, name);
+        return price && *price != "-" ? std::optional("$" + *price) : std::nullopt;
+    }
 }
 
 void PurchaseHelper::Buy(EProductCategory category, EProductName name, std::function<void(bool)> done) {

@@ -84,7 +84,8 @@ public:
 
     /// The catalogue's price, "7.99"; nothing for an unknown product. Screens show "-" for nothing.
     static std::optional<std::string> TryGetPrice(EProductCategory category, EProductName name);
-    /// The store's price, "USD 7.99"; nothing when the store does not know it.
+    /// The store's price, "USD 7.99"; nothing when the store does not know it, and the catalogue's, "$7.99", when
+    /// asking the store fails.
     static std::optional<std::string> TryGetLocalPrice(EProductCategory category, EProductName name);
 
     /// What is owned for good cannot be bought again.
@@ -98,6 +99,7 @@ private:
     void Deliver(const StorePurchase& purchase);
 
     ECurrencyCode currency = ECurrencyCode::unknown;
+    bool hasToldOfPriceFailure = false;  ///< A store that fails once is likely to go on failing: the log says it once.
     Event<EProductCategory, EProductName> purchased;
 };
 

@@ -55,6 +55,7 @@ public:
 
     /// The attribution comes in the next frame.
     virtual void Start(Configuration configuration);
+    bool IsStarted() const { return isStarted; }
     /// Calls `done` in the next frame.
     virtual void RequestAdvertisingId(std::function<void(const std::string&)> done) const;
     virtual void Track(const TrackedEvent& event);

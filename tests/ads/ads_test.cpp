@@ -141,6 +141,21 @@ TEST_F(AdsTest, TheWindowAdmitsItsFirstAndSoManyMore) {
     EXPECT_FALSE(AdManager::CheckInterstitial(1));
 }
 
+TEST_F(AdsTest, TheFirstInterstitialAndTheDebuggerAreStoredAtOnce) {
+    Options.ContentFolders.push_back(ShippedContentFolders().back() / "overlays/development");
+    Relaunch();
+    Prepare();
+    StartAds();
+    EXPECT_EQ(CurrentScene().FindAll<MediationDebugger>().size(), 1u);
+    // The first-show rule's write, alone: the events that the rule sends after it happen to flush the store.
+    AdManager::SetToNotFirstInterstitial();
+    Step();
+    // What a kill now would leave.
+    const Preferences stored(Options.DataFolder / "prefs.db");
+    EXPECT_TRUE(stored.HasKey("tw_am_is_ifi"));
+    EXPECT_EQ(stored.GetInt("SDK_TEST"), 1);
+}
+
 TEST_F(AdsTest, FailedLoadsBackOffUpToALimit) {
     AdMediation& service = AdMediation::Current();
     std::vector<int> waits;

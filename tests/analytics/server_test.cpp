@@ -16,7 +16,19 @@ using Handlers::TwAnalyticHelper;
 using Tallowick::Analytics::DeviceInfo::DeviceInfoManager;
 using Tallowick::Analytics::Server::Logger;
 
-enum class Answer { Accept, CloseTable, Refuse, Garbage, Endless, Hang };
+/// How the collection server answers: with a success, a body it cannot give, an error status, or not at all.
+enum class Answer {
+    Accept,
+    CloseTable,
+    Garbage,
+    Endless,
+    BadRequest,
+    Forbidden,
+    RequestTimeout,
+    TooManyRequests,
+    Unavailable,
+    Hang
+};
 
 /// A collection server and a country service on the loopback interface.
 class Servers : public AnalyticsTest {
@@ -84,7 +96,13 @@ protected:
 
 private:
     void Reply(Answer answer, httplib::Response& response) {
-        response.status = answer == Answer::Refuse ? 503 : 200;
+        constexpr std::pair<Answer, int> kStatuses[] = {{Answer::BadRequest, 400},
+                                                        {Answer::Forbidden, 403},
+                                                        {Answer::RequestTimeout, 408},
+                                                        {Answer::TooManyRequests, 429},
+                                                        {Answer::Unavailable, 503}};
+        const auto status = std::ranges::find(kStatuses, answer, &std::pair<Answer, int>::first);
+        response.status = status == std::end(kStatuses) ? 200 : status->second;
         if (answer == Answer::Endless) {
             return response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
                 return sink.write(std::string(4096, ' ').data(), 4096);
@@ -110,24 +128,66 @@ TEST_F(Servers, NineRowsSurviveARestart) {
     EXPECT_THAT(Bodies(), ElementsAre(Envelope("_iaa", "1,2,3,4,5,6,7,8,9,10")));
 }
 
-class FailingServer : public Servers, public testing::WithParamInterface<Answer> {};
-INSTANTIATE_TEST_SUITE_P(, FailingServer,
-                         testing::Values(Answer::Refuse, Answer::Garbage, Answer::Endless, Answer::Hang),
-                         [](const auto& test) { return std::string(EnumName(test.param)); });
+/// The rows of two batches and then a third, and whether the first answer settles the rows: stored, or refused for
+/// good. Either way the next batch goes at once; otherwise the rows wait for the next run, and posting ends.
+struct Outcome {
+    Answer answer;
+    bool isSettled;
+};
+class BadAnswer : public Servers, public testing::WithParamInterface<Outcome> {};
+INSTANTIATE_TEST_SUITE_P(, BadAnswer,
+                         testing::Values(Outcome{Answer::Garbage, true}, Outcome{Answer::Endless, true},
+                                         Outcome{Answer::BadRequest, true}, Outcome{Answer::Forbidden, true},
+                                         Outcome{Answer::RequestTimeout, false},
+                                         Outcome{Answer::TooManyRequests, false}, Outcome{Answer::Unavailable, false},
+                                         Outcome{Answer::Hang, false}),
+                         [](const auto& test) { return std::string(EnumName(test.param.answer)); });
 
-TEST_P(FailingServer, LosesNoRow) {
-    Answering = GetParam();
+TEST_P(BadAnswer, NothingTakenIsLostOrDoubledAndNothingWaitsBehindARefusal) {
+    const auto [answer, isSettled] = GetParam();
+    const std::string first = Envelope("_iaa", "1,2,3,4,5,6,7,8,9,10");
+    const std::string second = Envelope("_iaa", "11,12,13,14,15,16,17,18,19,20");
+    const std::string third = Envelope("_iaa", "21,22,23,24,25,26,27,28,29,30");
+    Answering = answer;
     Stack(1, 10);
     Await([&] { return !Bodies().empty(); });
-    if (GetParam() != Answer::Hang) AwaitError("[Tallowick.Analytics.Server.Logger] ERROR : ");
     Stack(11, 20);
+    if (isSettled) {
+        AwaitAllAccepted();
+        EXPECT_THAT(Bodies(), ElementsAre(first, second));
+    } else if (answer != Answer::Hang) {
+        AwaitError("[Tallowick.Analytics.Server.Logger] ERROR : ");
+        EXPECT_EQ(Core::FileSaveUtil::Load("lg_pfs_iaa"), "20");
+    }
+    if (isSettled) {
+        // Two bad answers, and one line in the log.
+        EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("[Tallowick.Analytics.Server.Logger] ERROR : ")));
+    }
 
     Relaunch();
     Answering = Answer::Accept;
     Start();
+    Stack(21, 30);
     AwaitAllAccepted();
-    const std::string first = Envelope("_iaa", "1,2,3,4,5,6,7,8,9,10");
-    EXPECT_THAT(Bodies(), ElementsAre(first, first, Envelope("_iaa", "11,12,13,14,15,16,17,18,19,20")));
+    if (isSettled) {
+        EXPECT_THAT(Bodies(), ElementsAre(first, second, third));
+    } else {
+        EXPECT_THAT(Bodies(), ElementsAre(first, first, second, third));
+    }
+}
+
+TEST_F(Servers, RowsWaitWhileNobodyListens) {
+    setenv("TARNMOOR_COLLECTION_URL", "http://127.0.0.1:1", 1);  // nobody listens there
+    Stack(1, 10);
+    AwaitError("[Tallowick.Analytics.Server.Logger] ERROR : ");
+    Stack(11, 20);
+
+    setenv("TARNMOOR_COLLECTION_URL", Url.c_str(), 1);
+    Relaunch();
+    Start();
+    AwaitAllAccepted();
+    EXPECT_THAT(Bodies(), ElementsAre(Envelope("_iaa", "1,2,3,4,5,6,7,8,9,10"),
+                                      Envelope("_iaa", "11,12,13,14,15,16,17,18,19,20")));
 }
 
 TEST_F(Servers, TheOldestRowsGoWhenTooManyWait) {

@@ -39,7 +39,7 @@ using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
 constexpr std::string_view kToken = "test-bot-token-0000";
 
 /// How the chat service answers.
-enum class Answer { Well, NoThreadId, EmptyThreadReply, RefusedUpload };
+enum class Answer { Well, NoThreadId, EmptyThreadReply, RefusedUpload, AlertError, ThreadError, UploadError };
 
 /// One request that reached the chat service or the database.
 struct Call {
@@ -57,7 +57,13 @@ protected:
             const std::scoped_lock lock(mutex);
             const bool isThreadReply = FieldOf(call, "thread_ts") != "(none)";
             calls.push_back(std::move(call));
-            if (request.path.ends_with("files.upload")) {
+            const Answer failing = request.path.ends_with("files.upload") ? Answer::UploadError
+                                   : isThreadReply                        ? Answer::ThreadError
+                                                                          : Answer::AlertError;
+            if (answer == failing) {
+                response.status = 500;
+                response.set_content("Internal Server Error", "text/plain");
+            } else if (request.path.ends_with("files.upload")) {
                 response.set_content(
                     answer == Answer::RefusedUpload ? R"({"ok": false, "error": "not_allowed"})" : R"({"ok": true})",
                     "application/json");
@@ -261,6 +267,9 @@ TEST_F(ChatLoggerTest, EachWayOfFailingEndsTheReportWhereItFailed) {
         {Answer::NoThreadId, {"Send main message.", "Failed to parse thread ts"}},
         {Answer::EmptyThreadReply, {"Send main message.", "Failed to send thread message."}},
         {Answer::RefusedUpload, {"Send main message.", "Send thread message.", "Failed to send screenshop message."}},
+        {Answer::AlertError, {"Failed to send main message."}},
+        {Answer::ThreadError, {"Send main message.", "Failed to send thread message."}},
+        {Answer::UploadError, {"Send main message.", "Send thread message.", "Failed to send screenshop message."}},
     };
     Renderer::StartOffscreen();
     int stack = 0;

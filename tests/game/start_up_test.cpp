@@ -217,6 +217,21 @@ TEST_F(StartUpTest, EachStepComesInItsOwnFrameOnTheFirstRunAndOnLaterOnes) {
     }
 }
 
+TEST_F(StartUpTest, TheFirstOpenReachesAttributionOncePerInstallation) {
+    // The consent form asks for the analytics before the attribution service is up.
+    const auto firstOpens = [this] {
+        const std::string journal = Journal("attribution");
+        int count = 0;
+        for (std::size_t at = 0; (at = journal.find(R"("token":"first_open")", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    Boot();
+    EXPECT_EQ(firstOpens(), 1);
+    Restart();
+    Boot();
+    EXPECT_EQ(firstOpens(), 1);
+}
+
 TEST_F(StartUpTest, SilentServicesAreGivenUpOnAfterTheirBudgets) {
     LiveOps::Current().IsSilent = true;
     SocialService::Current().Behaviour = StoreService::Current().Behaviour = LocalService::Conduct::StaysSilent;

@@ -188,6 +188,36 @@ TEST_F(OffersTest, AStoreOfThePhonesOwnTakesTheStandInsPlace) {
     EXPECT_EQ(Journal("store"), standInsJournal) << "The stand-in was not asked";
 }
 
+/// A phone's store that has lost its product list since it connected, and throws when asked for a product.
+class BrokenStore : public InstantStore {
+public:
+    bool IsBroken = false;
+
+    const StoreProduct* FindProduct(std::string_view id) const override {
+        if (IsBroken) throw Error("The product list is gone");
+        return InstantStore::FindProduct(id);
+    }
+};
+
+TEST_F(OffersTest, AStoreThatFailsToGiveAPriceLeavesTheCataloguesOne) {
+    Relaunch();
+    const auto store = std::make_shared<BrokenStore>();
+    Engine::Provide<StoreService>(store);
+    ASSERT_TRUE(CurrentScene().Open("Map_01"));
+    Step(2);
+    StartServices();
+    store->IsBroken = true;
+    WarningLog warnings;
+    AdvertisementManager::Instance()->OnOfferNoAds.Raise(false);
+    RunFor(0.4);
+    ASSERT_TRUE(IsShown(kNoAds));
+    EXPECT_EQ(Get<UI::Text>(fmt::format("{}/Panel/Body/Buy/Label", kNoAds)).GetText(), "$7.99");
+    namespace Iap = Tallowick::Orvane::IAP_v2;
+    EXPECT_EQ(Iap::PurchaseHelper::TryGetLocalPrice(Iap::EProductCategory::Nonconsumable, Iap::EProductName::NoAds),
+              "$7.99");
+    EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr("The product list is gone")));
+}
+
 TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopup) {
     ReviewPrompt::Instance()->ShowReviewPopup();
     RunFor(0.4);
