@@ -30,7 +30,16 @@ void SendStageMilestone(std::string_view operation, ActionStyle action, const St
 
 void AttributionHelper::trackEvent(std::string eventToken, std::optional<float> revenue, std::string currency) {
     AttributionService::TrackedEvent event{std::move(eventToken), revenue, std::move(currency)};
-    if (const std::string id = User::EVENT_ANALYTICS_UID(); !id.empty()) event.CallbackParameters["user_id"] = id;
+    if (const std::string id = User::EVENT_ANALYTICS_UID(); !id.empty()) _AddCallbackParam(event, "user_id", id);
+    _TrackEvent(event);
+}
+
+void AttributionHelper::_AddCallbackParam(AttributionService::TrackedEvent& event, const std::string& key,
+                                          const std::string& value) {
+    event.CallbackParameters[key] = value;
+}
+
+void AttributionHelper::_TrackEvent(const AttributionService::TrackedEvent& event) {
     AttributionService::Current().Track(event);
 }
 

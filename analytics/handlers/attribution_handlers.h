@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/attribution_event_settings.h"
 #include "analytics/events/event_handlers.h"
+#include "platform/services/attribution_service.h"
 
 /// Milestones and revenues, which are what the attribution service measures campaigns by.
 namespace Tallowick::Core::AnalyticsV2::Handlers {
@@ -11,6 +12,9 @@ namespace AttributionHelper {
 /// The event carries the user's analytics id, when there is one.
 void trackEvent(std::string eventToken, std::optional<float> revenue = {}, std::string currency = {});
 void SendAttributionAdRevenue(const RevenuePaidInfo& info);
+/// A value that the service hands back to our own callbacks with the event.
+void _AddCallbackParam(AttributionService::TrackedEvent& event, const std::string& key, const std::string& value);
+void _TrackEvent(const AttributionService::TrackedEvent& event);
 /// Counts an interstitial or a rewarded video in the profile. Returns the new count of the format's impressions.
 int CountImpression(AdKind kind);
 /// The milestones that the impressions counted in the profile make: the count of all, and the format's.
