@@ -199,7 +199,8 @@ void AnalyticsSender::TryAppendUserPropertiesToEventAnalyticsParam(Json::Object&
 
 void AnalyticsSender::TryAppendUserPropertiesTo(OrderedMap<std::string, std::string>& parameters) {
     const SenderState& state = State();
-    for (const auto& [key, property] : state._userPropertySet_Double) parameters[property.Name] = ToText(property.Value);
+    for (const auto& [key, property] : state._userPropertySet_Double)
+        parameters[property.Name] = ToText(property.Value);
     for (const auto& [key, property] : state._userPropertySet_Long) parameters[property.Name] = ToText(property.Value);
     for (const auto& [key, property] : state._userPropertySet_String) parameters[property.Name] = property.Value;
 }

@@ -4,7 +4,7 @@
 
 namespace Tallowick::Core::AnalyticsV2 {
 
-struct AnalyticsV2Settings;
+class AnalyticsV2Settings;
 
 /// The one way in for every analytics event. Main thread only.
 class AnalyticsSender {

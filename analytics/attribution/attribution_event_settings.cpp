@@ -33,7 +33,8 @@ void AttributionEventSettings::Describe(Fields& fields) {
 void AttributionEventSettings::Init() {
     if (_firstOpenEventInfoSet.empty()) {
         for (const FirstOpenEventInfo& entry : _firstOpenEventInfos) {
-            if (entry.FirstOpenStyleEnum != EFirstOpenStyle::Unknown) _firstOpenEventInfoSet[entry.FirstOpenStyleEnum] = entry;
+            if (entry.FirstOpenStyleEnum != EFirstOpenStyle::Unknown)
+                _firstOpenEventInfoSet[entry.FirstOpenStyleEnum] = entry;
         }
     }
     if (_specificValueEventInfoSet.empty()) {
@@ -111,10 +112,10 @@ const std::map<int, std::string>& ImpressionTokenSet() {
         std::map<int, std::string> Tokens;
         TokenSet() {
             const AnalyticsCommon::AttributionEvents& events = AnalyticsCommon::AttributionEvents::singleton();
-            Tokens = {{1, events.ad_impression_1},   {3, events.ad_impression_3},   {5, events.ad_impression_5},
-                      {10, events.ad_impression_10}, {20, events.ad_impression_20}, {30, events.ad_impression_30},
-                      {40, events.ad_impression_40}, {50, events.ad_impression_50}, {60, events.ad_impression_60},
-                      {70, events.ad_impression_70}, {80, events.ad_impression_80}, {90, events.ad_impression_90},
+            Tokens = {{1, events.ad_impression_1},    {3, events.ad_impression_3},   {5, events.ad_impression_5},
+                      {10, events.ad_impression_10},  {20, events.ad_impression_20}, {30, events.ad_impression_30},
+                      {40, events.ad_impression_40},  {50, events.ad_impression_50}, {60, events.ad_impression_60},
+                      {70, events.ad_impression_70},  {80, events.ad_impression_80}, {90, events.ad_impression_90},
                       {100, events.ad_impression_100}};
         }
     };

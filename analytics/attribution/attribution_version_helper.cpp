@@ -81,5 +81,4 @@ void AttributionVersionHelper::OnAttributionAttributionChanged(const Service::At
     Trace(kFunction, "END");
 }
 
-
 }  // namespace Tallowick::Core

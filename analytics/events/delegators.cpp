@@ -71,7 +71,8 @@ void StageEventDelegator::TryAddAttribution() {
     Add<StageEventHandler_Attribution>();
 }
 void StageEventDelegator::TryAddFunnel() {
-    if (AnalyticsSender::Settings() && AnalyticsSender::Settings()->UseStageAutoFunnel()) Add<StageEventHandler_Funnel>();
+    if (AnalyticsSender::Settings() && AnalyticsSender::Settings()->UseStageAutoFunnel())
+        Add<StageEventHandler_Funnel>();
 }
 void StageEventDelegator::TryAddLiveOps() {
     Add<StageEventHandler_LiveOps>();

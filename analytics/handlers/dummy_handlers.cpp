@@ -51,8 +51,8 @@ void AdEventHandler_Dummy::Send(const AdEvent& event) {
         TrySendImpressionEvent(style, count);
 }
 
-void AdEventHandler_Dummy::TrySendImpressionEvent(AnalyticsCommon::AttributionEventSettings::ESpecificValueStyle valueStyle,
-                                                  int value) const {
+void AdEventHandler_Dummy::TrySendImpressionEvent(
+    AnalyticsCommon::AttributionEventSettings::ESpecificValueStyle valueStyle, int value) const {
     using Tokens = AnalyticsCommon::AttributionEventSettings;
     std::string token;
     if (!Tokens::Instance().TryGetSpecificEventToken(valueStyle, Tokens::ESpecificActionStyle::Allways, value, token) ||

@@ -36,9 +36,9 @@ AdType TypeOf(AdKind kind) {
 
 /// By `AdOperation`: a native ad's step is a design event of that name and the placement or the ad unit.
 constexpr std::string_view kNativeAdEvents[] = {
-    "NativeAd:Load:",  "NativeAd:FailedToLoad:",  "NativeAd:Loaded:",   "NativeAd:Prompt:",
-    "NativeAd:Start:", "NativeAd:FailedToStart:", "NativeAd:Show:",     "NativeAd:FailedToShow:",
-    "NativeAd:Complete:", "NativeAd:FailedToComplete:", "NativeAd:Click:", "NativeAd:RevenuePaid:",
+    "NativeAd:Load:",     "NativeAd:FailedToLoad:",     "NativeAd:Loaded:", "NativeAd:Prompt:",
+    "NativeAd:Start:",    "NativeAd:FailedToStart:",    "NativeAd:Show:",   "NativeAd:FailedToShow:",
+    "NativeAd:Complete:", "NativeAd:FailedToComplete:", "NativeAd:Click:",  "NativeAd:RevenuePaid:",
 };
 static_assert(std::size(kNativeAdEvents) == kEnumMembers<AdOperation>.size());
 

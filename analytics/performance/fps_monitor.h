@@ -25,7 +25,7 @@ private:
     struct Window {
         OnComplete OnMeasurementComplete;
         OnLowFps OnLowFpsEvent;
-        double startTime = 0;  ///< Unscaled seconds.
+        double startTime = 0;           ///< Unscaled seconds.
         double totalPauseDuration = 0;  ///< Seconds paused since the start, which the window does not count.
         int totalFrameCount = 0;
         float minFps = std::numeric_limits<float>::max();

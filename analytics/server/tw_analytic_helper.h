@@ -33,7 +33,8 @@ public:
         for (const TParam& parameter : parameters) {
             if (onValidateValue && !onValidateValue(parameter.Value)) continue;
             if (onAppend) onAppend(parameter);
-            DebugLogger::Log("TwAnalyticHelper", "TryAppend", "name: {0},  value: {1}", parameter.Name, parameter.Value);
+            DebugLogger::Log("TwAnalyticHelper", "TryAppend", "name: {0},  value: {1}", parameter.Name,
+                             parameter.Value);
         }
     }
 };

@@ -39,7 +39,8 @@ void TimeTracker::Tick() {
         ++_sessionData.SessionCount;
     }
     if (std::exchange(_sessionData.CurrentDate, now.Date()) != now.Date()) _sessionData.TodayPlayTime = {};
-    for (TimeSpan* span : {&_sessionData.ElapsedTime, &_sessionData.TodayPlayTime, &_sessionData.TotalPlayTime, &_sessionData.UserTotalPlayTime})
+    for (TimeSpan* span : {&_sessionData.ElapsedTime, &_sessionData.TodayPlayTime, &_sessionData.TotalPlayTime,
+                           &_sessionData.UserTotalPlayTime})
         *span += 1s;
 }
 

@@ -140,10 +140,11 @@ TEST_F(Events, AStandInSendsNothingButCountsWhatItsFormatShows) {
 
     EXPECT_EQ(Core::User::AdImpressionCount(), 1);
     EXPECT_EQ(Core::User::IsImpressionCount(), 1);
-    EXPECT_THAT(lines.Take(),
-                testing::AllOf(testing::Contains("<color=#88ff55>[AnalyticsV2.Interstitial.Show]</color> placement: gem,  "
-                                                 "adImpCnt: 1,  rvImpCnt: 0"),
-                               testing::Contains("<color=#88ff55>[AnalyticsV2.Banner.Show]</color> placement: top")));
+    EXPECT_THAT(
+        lines.Take(),
+        testing::AllOf(testing::Contains("<color=#88ff55>[AnalyticsV2.Interstitial.Show]</color> placement: gem,  "
+                                         "adImpCnt: 1,  rvImpCnt: 0"),
+                       testing::Contains("<color=#88ff55>[AnalyticsV2.Banner.Show]</color> placement: top")));
     EXPECT_EQ(Sent("attribution"), "");
 }
 

@@ -105,11 +105,13 @@ void CustomEventManager::InitializeStatistics() {
 }
 
 void CustomEventManager::LoadStagePlaytimes() {
-    for (int stage = 1; stage <= stats.stageLevel; ++stage) stats.stagePlaytimes[stage] = Prefs().GetFloat(PlaytimeKey(stage));
+    for (int stage = 1; stage <= stats.stageLevel; ++stage)
+        stats.stagePlaytimes[stage] = Prefs().GetFloat(PlaytimeKey(stage));
 }
 
 void CustomEventManager::LoadStageMoneySpend() {
-    for (int stage = 1; stage <= stats.stageLevel; ++stage) stats.stageMoneySpend[stage] = Prefs().GetInt(MoneySpendKey(stage));
+    for (int stage = 1; stage <= stats.stageLevel; ++stage)
+        stats.stageMoneySpend[stage] = Prefs().GetInt(MoneySpendKey(stage));
 }
 
 void CustomEventManager::SaveStatistics() const {
