@@ -11,12 +11,25 @@ namespace Tallowick::Core::AnalyticsV2 {
 namespace {
 
 struct SenderState {
-    std::tuple<StageEventDelegator, OpenAdEventDelegator, InterstitialEventDelegator, RewardedEventDelegator,
-               BannerEventDelegator, NativeAdEventDelegator, ResourceEventDelegator, FunnelEventDelegator,
-               CustomEventDelegator, PaymentEventDelegator, DesignEventDelegator, MobileNotificationEventDelegate>
-        Delegators;
+    // Each made by `Init`.
+    std::optional<StageEventDelegator> _stageEventDelegator;
+    std::optional<OpenAdEventDelegator> _openAdEventDelegator;
+    std::optional<InterstitialEventDelegator> _interstitialEventDelegator;
+    std::optional<RewardedEventDelegator> _rewardedEventDelegator;
+    std::optional<BannerEventDelegator> _bannerEventDelegator;
+    std::optional<NativeAdEventDelegator> _nativeAdEventDelegator;
+    std::optional<ResourceEventDelegator> _resourceEventDelegator;
+    std::optional<FunnelEventDelegator> _funnelEventDelegator;
+    std::optional<CustomEventDelegator> _customEventDelegator;
+    std::optional<PaymentEventDelegator> _paymentEventDelegator;
+    std::optional<DesignEventDelegator> _designEventDelegator;
+    std::optional<MobileNotificationEventDelegate> _mobileNotificationEventDelegate;
+
     Asset<AnalyticsV2Settings> Settings;
-    CustomEventParams UserProperties;
+    // The user properties, by key; each type has keys of its own.
+    OrderedMap<std::string, CustomEventStringParam> _userPropertySet_String;
+    OrderedMap<std::string, CustomEventLongParam> _userPropertySet_Long;
+    OrderedMap<std::string, CustomEventDoubleParam> _userPropertySet_Double;
     bool IsInited = false;
 };
 
@@ -24,18 +37,25 @@ SenderState& State() {
     return Engine::Local<SenderState>();
 }
 
-template <class Delegator>
-Delegator& Ready() {
+template <auto Delegator>
+auto& Ready() {
     AnalyticsSender::Init();
-    return std::get<Delegator>(State().Delegators);
+    return *(State().*Delegator);
+}
+
+/// Replaces the delegator with a new one.
+template <class Delegator>
+void InitDelegator(std::optional<Delegator>& delegator) {
+    if (delegator) delegator->Release();
+    delegator.emplace();
+    delegator->Init();
 }
 
 void LoadSettings() {
-    constexpr std::string_view kLabel = "<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color>";
-    if (State().Settings) return Log::Info("{} already loaded.", kLabel);
+    if (State().Settings) return Log::Info("<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color> already loaded.");
     State().Settings = TryLoadAsset<AnalyticsV2Settings>(fmt::format("Tallowick/{}", AnalyticsSender::ASSET_FILE_NAME));
     if (!State().Settings) return Log::Error("[AnalyticsV2.Sender.LoadSettings] 셋팅 파일을 로드하지 못했습니다.");
-    Log::Info("{} 셋팅 파일 로드에 성공했습니다.", kLabel);
+    Log::Info("<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color> 셋팅 파일 로드에 성공했습니다.");
 }
 
 void StartGameMetrics() {
@@ -69,14 +89,8 @@ void SetVersionCohort() {
 }
 
 template <class T>
-void Put(std::vector<CustomEventParam<T>>& properties, std::string_view key, T value) {
-    const auto found = std::ranges::find(properties, key, &CustomEventParam<T>::Name);
-    (found != properties.end() ? *found : properties.emplace_back()) =
-        CustomEventParam<T>{std::string(key), std::move(value)};
-}
-
-void Remove(auto& properties, std::string_view key) {
-    std::erase_if(properties, [&](const auto& property) { return property.Name == key; });
+void Put(OrderedMap<std::string, CustomEventParam<T>>& properties, std::string_view key, T value) {
+    properties[std::string(key)] = CustomEventParam<T>{std::string(key), std::move(value)};
 }
 
 }  // namespace
@@ -84,7 +98,19 @@ void Remove(auto& properties, std::string_view key) {
 void AnalyticsSender::Init() {
     if (IsInited()) return;
     LoadSettings();
-    std::apply([](auto&... delegator) { ((delegator.Release(), delegator.Init()), ...); }, State().Delegators);
+    SenderState& state = State();
+    InitDelegator(state._stageEventDelegator);
+    InitDelegator(state._openAdEventDelegator);
+    InitDelegator(state._interstitialEventDelegator);
+    InitDelegator(state._rewardedEventDelegator);
+    InitDelegator(state._bannerEventDelegator);
+    InitDelegator(state._nativeAdEventDelegator);
+    InitDelegator(state._resourceEventDelegator);
+    InitDelegator(state._funnelEventDelegator);
+    InitDelegator(state._customEventDelegator);
+    InitDelegator(state._paymentEventDelegator);
+    InitDelegator(state._designEventDelegator);
+    InitDelegator(state._mobileNotificationEventDelegate);
     StartGameMetrics();
     SendFirstOpenEvent();
     SetVersionCohort();
@@ -103,40 +129,40 @@ const AnalyticsV2Settings* AnalyticsSender::Settings() {
 }
 
 StageEventDelegator& AnalyticsSender::StageEvent() {
-    return Ready<StageEventDelegator>();
+    return Ready<&SenderState::_stageEventDelegator>();
 }
 OpenAdEventDelegator& AnalyticsSender::AdsAppOpen() {
-    return Ready<OpenAdEventDelegator>();
+    return Ready<&SenderState::_openAdEventDelegator>();
 }
 InterstitialEventDelegator& AnalyticsSender::AdsInterstitialEvent() {
-    return Ready<InterstitialEventDelegator>();
+    return Ready<&SenderState::_interstitialEventDelegator>();
 }
 RewardedEventDelegator& AnalyticsSender::AdsRewardedVideoEvent() {
-    return Ready<RewardedEventDelegator>();
+    return Ready<&SenderState::_rewardedEventDelegator>();
 }
 BannerEventDelegator& AnalyticsSender::AdsBannerEvent() {
-    return Ready<BannerEventDelegator>();
+    return Ready<&SenderState::_bannerEventDelegator>();
 }
 NativeAdEventDelegator& AnalyticsSender::NativeAdEvent() {
-    return Ready<NativeAdEventDelegator>();
+    return Ready<&SenderState::_nativeAdEventDelegator>();
 }
 ResourceEventDelegator& AnalyticsSender::ResourceEvent() {
-    return Ready<ResourceEventDelegator>();
+    return Ready<&SenderState::_resourceEventDelegator>();
 }
 FunnelEventDelegator& AnalyticsSender::FunnelEvent() {
-    return Ready<FunnelEventDelegator>();
+    return Ready<&SenderState::_funnelEventDelegator>();
 }
 CustomEventDelegator& AnalyticsSender::CustomEvent() {
-    return Ready<CustomEventDelegator>();
+    return Ready<&SenderState::_customEventDelegator>();
 }
 PaymentEventDelegator& AnalyticsSender::PaymentEvent() {
-    return Ready<PaymentEventDelegator>();
+    return Ready<&SenderState::_paymentEventDelegator>();
 }
 DesignEventDelegator& AnalyticsSender::DesignEvent() {
-    return Ready<DesignEventDelegator>();
+    return Ready<&SenderState::_designEventDelegator>();
 }
 MobileNotificationEventDelegate& AnalyticsSender::MobileNotificationEvent() {
-    return Ready<MobileNotificationEventDelegate>();
+    return Ready<&SenderState::_mobileNotificationEventDelegate>();
 }
 
 void AnalyticsSender::NotifyPause(bool pauseStatus, std::string_view placement) {
@@ -153,25 +179,37 @@ void AnalyticsSender::SetSendedEvent(std::string_view eventName) {
 }
 
 void AnalyticsSender::AddUserProperty(std::string_view key, std::string value) {
-    Put(State().UserProperties.Strings, key, std::move(value));
+    Put(State()._userPropertySet_String, key, std::move(value));
 }
 void AnalyticsSender::AddUserProperty(std::string_view key, std::int64_t value) {
-    Put(State().UserProperties.Longs, key, value);
+    Put(State()._userPropertySet_Long, key, value);
 }
 void AnalyticsSender::AddUserProperty(std::string_view key, double value) {
-    Put(State().UserProperties.Doubles, key, value);
+    Put(State()._userPropertySet_Double, key, value);
 }
 void AnalyticsSender::RemoveUserProperty(std::string_view key, const std::string&) {
-    Remove(State().UserProperties.Strings, key);
+    State()._userPropertySet_String.Remove(key);
 }
 void AnalyticsSender::RemoveUserProperty(std::string_view key, std::int64_t) {
-    Remove(State().UserProperties.Longs, key);
+    State()._userPropertySet_Long.Remove(key);
 }
 void AnalyticsSender::RemoveUserProperty(std::string_view key, double) {
-    Remove(State().UserProperties.Doubles, key);
+    State()._userPropertySet_Double.Remove(key);
 }
-const CustomEventParams& AnalyticsSender::UserProperties() {
-    return State().UserProperties;
+
+void AnalyticsSender::TryAppendUserPropertiesToEventAnalyticsParam(Json::Object& parameters) {
+    const SenderState& state = State();
+    for (const auto& [key, property] : state._userPropertySet_String) parameters[property.Name] = property.Value;
+    for (const auto& [key, property] : state._userPropertySet_Long) parameters[property.Name] = property.Value;
+    for (const auto& [key, property] : state._userPropertySet_Double) parameters[property.Name] = property.Value;
+}
+
+void AnalyticsSender::TryAppendUserPropertiesTo(OrderedMap<std::string, std::string>& parameters) {
+    const SenderState& state = State();
+    for (const auto& [key, property] : state._userPropertySet_Double)
+        parameters[property.Name] = ToText(property.Value);
+    for (const auto& [key, property] : state._userPropertySet_Long) parameters[property.Name] = ToText(property.Value);
+    for (const auto& [key, property] : state._userPropertySet_String) parameters[property.Name] = property.Value;
 }
 
 }  // namespace Tallowick::Core::AnalyticsV2

@@ -4,7 +4,7 @@
 
 namespace Tallowick::Core::AnalyticsV2 {
 
-struct AnalyticsV2Settings;
+class AnalyticsV2Settings;
 
 /// The one way in for every analytics event. Main thread only.
 class AnalyticsSender {
@@ -49,7 +49,10 @@ public:
     static void RemoveUserProperty(std::string_view key, const std::string&);
     static void RemoveUserProperty(std::string_view key, std::int64_t);
     static void RemoveUserProperty(std::string_view key, double);
-    static const CustomEventParams& UserProperties();
+    /// Adds the texts, the integers and the reals to an event-analytics event.
+    static void TryAppendUserPropertiesToEventAnalyticsParam(Json::Object& parameters);
+    /// Adds them all as texts; under the same key a text wins over an integer, and an integer over a real.
+    static void TryAppendUserPropertiesTo(OrderedMap<std::string, std::string>& parameters);
 };
 
 }  // namespace Tallowick::Core::AnalyticsV2

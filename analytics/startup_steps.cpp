@@ -51,7 +51,7 @@ void LogRecords() {
 
 /// A campaign is named like "summer (123)", with its id in the last brackets.
 void AppendCampaign() {
-    AttributionVersionHelper::OnChangedAttribution().UnsubscribeAll(State());
+    AttributionVersionHelper::UnregisterOnChangedAttribution(State());
     const std::string& name = DeviceInstallationInfo::UserAcquisitionCampaign();
     if (name.empty()) return Log::Info("[Tallowick.App.AppendCampaign] STOP | name is null or empty");
     EventAnalytics::Current().SetUserProperty("campaign_name", name);
@@ -122,7 +122,7 @@ Routine AnalyticsSteps::StartEventAnalytics() {
     }
     if (App::IsInitedEventAnalytics()) {
         EventAnalytics::Current().SetUserProperty("version", App::AppFootTail());
-        AttributionVersionHelper::OnChangedAttribution().Subscribe(State(), AppendCampaign);
+        AttributionVersionHelper::RegisterOnChangedAttribution(State(), AppendCampaign);
         if (AttributionVersionHelper::IsChangedAttribution()) AppendCampaign();
     }
     co_await NextFrame();

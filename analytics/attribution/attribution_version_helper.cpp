@@ -18,7 +18,7 @@ using Service = AttributionService;
 
 struct AttributionState {
     bool IsChanged = false;
-    Event<> Changed;
+    Event<> _onChangedAttribution;
 };
 
 void Trace(std::string_view function, std::string_view text) {
@@ -36,19 +36,6 @@ std::optional<Service::AppSecret> ParseSecret(std::string text) {
     return parts.peek() == EOF ? std::optional(secret) : std::nullopt;
 }
 
-void OnAttributionChanged(const Service::Attribution& attribution) {
-    constexpr std::string_view kFunction = "OnAttributionAttChanged";
-    Trace(kFunction, "BEGIN");
-    Engine::Local<AttributionState>().IsChanged = true;
-    DeviceInfoManager::SetAttributionId(attribution.DeviceId);
-    const bool isAttributed = !attribution.Campaign.empty() && !attribution.Network.empty();
-    DeviceInstallationInfo::SetUserAcquisitionChannel(isAttributed ? attribution.Network : "Unattributed",
-                                                      attribution.Campaign);
-    Trace(kFunction, "Invoke att changed listeners");
-    AttributionVersionHelper::OnChangedAttribution().Raise();
-    Trace(kFunction, "END");
-}
-
 }  // namespace
 
 void AttributionVersionHelper::InitAttribution() {
@@ -60,7 +47,7 @@ void AttributionVersionHelper::InitAttribution() {
                               .Verbosity = isDev ? Service::LogLevel::Info : Service::LogLevel::Error,
                               .SendInBackground = true,
                               .Secret = ParseSecret(BuildSetting::ATTRIBUTION_SECRET()),
-                              .OnAttributionChanged = OnAttributionChanged});
+                              .OnAttributionChanged = OnAttributionAttributionChanged});
     Service::Current().RequestAdvertisingId(DeviceInfoManager::SetGoogleAdId);
     // The analytics may have started first, when something asked for them early.
     AnalyticsV2::AnalyticsSender::OnAttributionStarted();
@@ -72,7 +59,29 @@ bool AttributionVersionHelper::IsChangedAttribution() {
 }
 
 Event<>& AttributionVersionHelper::OnChangedAttribution() {
-    return Engine::Local<AttributionState>().Changed;
+    return Engine::Local<AttributionState>()._onChangedAttribution;
+}
+
+void AttributionVersionHelper::RegisterOnChangedAttribution(Ref<const Referable> owner,
+                                                            std::function<void()> listener) {
+    OnChangedAttribution().Subscribe(owner, std::move(listener));
+}
+
+void AttributionVersionHelper::UnregisterOnChangedAttribution(Ref<const Referable> owner) {
+    OnChangedAttribution().UnsubscribeAll(owner);
+}
+
+void AttributionVersionHelper::OnAttributionAttributionChanged(const Service::Attribution& attribution) {
+    constexpr std::string_view kFunction = "OnAttributionAttChanged";
+    Trace(kFunction, "BEGIN");
+    Engine::Local<AttributionState>().IsChanged = true;
+    DeviceInfoManager::SetAttributionId(attribution.DeviceId);
+    const bool isAttributed = !attribution.Campaign.empty() && !attribution.Network.empty();
+    DeviceInstallationInfo::SetUserAcquisitionChannel(isAttributed ? attribution.Network : "Unattributed",
+                                                      attribution.Campaign);
+    Trace(kFunction, "Invoke att changed listeners");
+    OnChangedAttribution().Raise();
+    Trace(kFunction, "END");
 }
 
 }  // namespace Tallowick::Core

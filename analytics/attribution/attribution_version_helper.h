@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/common.h"
+#include "platform/services/attribution_service.h"
 
 namespace Tallowick::Core {
 
@@ -13,6 +14,12 @@ public:
     static bool IsChangedAttribution();
     /// Raised for each attribution, when the records hold it.
     static Event<>& OnChangedAttribution();
+    /// `listener` hears of each attribution until it, or its owner, goes.
+    static void RegisterOnChangedAttribution(Ref<const Referable> owner, std::function<void()> listener);
+    static void UnregisterOnChangedAttribution(Ref<const Referable> owner);
+
+    /// What the service calls with each attribution: files it in the records, then tells the listeners.
+    static void OnAttributionAttributionChanged(const AttributionService::Attribution& attribution);
 };
 
 }  // namespace Tallowick::Core

@@ -19,9 +19,9 @@ struct DeviceInfoData {
 };
 
 struct DeviceState {
-    Path File = Engine::Current().DataFolder() / "device_info.json";
+    Path File = Engine::Current().DataFolder() / DeviceInfoManager::InfoFileName;
     DeviceInfoData Info;
-    std::function<void()> OnInitialized;
+    std::function<void()> _onInitialized;
     std::jthread Lookup;
     bool SaveFailed = false;  ///< Since the last save that worked, so that a full disk is told of once.
 };
@@ -43,8 +43,10 @@ void SaveInfo() {
     State().SaveFailed = failure.has_value();
 }
 
-void FinishInitialization() {
-    if (const auto done = std::exchange(State().OnInitialized, {})) done();
+/// Calls the callback once the country is known or given up on; only once.
+void CheckInitializationCompletion() {
+    if (State().Info.countryCode.empty()) return;
+    if (const auto done = std::exchange(State()._onInitialized, {})) done();
 }
 
 /// Throws for anything but two letters, such as the login page of a hotel's network.
@@ -68,7 +70,7 @@ void TakeCountry(const HttpResponse& response) {
         Log::Error("Error fetching country code: {}", error.what());
         State().Info.countryCode = kUnknownCountry;
     }
-    FinishInitialization();
+    CheckInitializationCompletion();
 }
 
 void FetchCountryCodeFromApi(const std::stop_token& stop, std::string url,
@@ -77,24 +79,31 @@ void FetchCountryCodeFromApi(const std::stop_token& stop, std::string url,
     if (!stop.stop_requested()) game->Post(std::bind_front(TakeCountry, std::move(response)));
 }
 
+/// False without a service to ask.
+bool StartFetchCountryCodeThread() {
+    std::string url = ServerAddress("TARNMOOR_COUNTRY_URL", "/country");
+    if (url.empty()) return false;
+    State().Lookup = std::jthread(FetchCountryCodeFromApi, std::move(url), Engine::Current().MainThread());
+    return true;
+}
+
+/// Asks for the country when it is not known, and fills in what the device says of itself.
+void InitializeValues() {
+    DeviceInfoData& info = State().Info;
+    if ((info.countryCode.empty() || info.countryCode == kUnknownCountry) && !StartFetchCountryCodeThread())
+        info.countryCode = kUnknownCountry;
+    if (info.deviceId.empty()) info.deviceId = NewIdentifier("device");
+    if (info.operatingSystem.empty()) info.operatingSystem = CurrentDevice().OperatingSystem;
+}
+
 }  // namespace
 
 void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
-    State().OnInitialized = std::move(onInitialized);
+    State()._onInitialized = std::move(onInitialized);
     LoadInfo();
-    DeviceInfoData& info = State().Info;
-    if (info.deviceId.empty()) info.deviceId = NewIdentifier("device");
-    if (info.operatingSystem.empty()) info.operatingSystem = CurrentDevice().OperatingSystem;
+    InitializeValues();
     SaveInfo();
-
-    if (info.countryCode.empty() || info.countryCode == kUnknownCountry) {
-        if (std::string url = ServerAddress("TARNMOOR_COUNTRY_URL", "/country"); !url.empty()) {
-            State().Lookup = std::jthread(FetchCountryCodeFromApi, std::move(url), Engine::Current().MainThread());
-            return;
-        }
-        info.countryCode = kUnknownCountry;
-    }
-    FinishInitialization();
+    CheckInitializationCompletion();
 }
 
 const std::string& DeviceInfoManager::CountryCode() {

@@ -7,6 +7,8 @@ namespace Tallowick::Analytics::DeviceInfo {
 /// What is known about the device, kept in "device_info.json". Main thread only.
 class DeviceInfoManager {
 public:
+    static constexpr std::string_view InfoFileName = "device_info.json";
+
     /// Calls `onInitialized` once the country is known or given up on: at once, or when the lookup's thread reports.
     static void Initialize(std::function<void()> onInitialized = {});
 

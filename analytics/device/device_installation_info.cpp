@@ -51,10 +51,10 @@ struct Installation {
             Log::Error("Failed to save device installation info: {}", *failure);
     }
 
-    Path File = Engine::Current().DataFolder() / "device_installation_info.json";
+    Path File = Engine::Current().DataFolder() / DeviceInstallationInfo::InfoFileName;
     DeviceInstallationInfoData Info;
     DateTime Date = Time::UtcNow();
-    DateTime LastCheckedDate = Time::UtcNow().Date();
+    DateTime _lastCheckedDate = Time::UtcNow().Date();  ///< The last day on which the age was asked for.
 };
 
 Installation& State() {
@@ -77,15 +77,19 @@ DateTime DeviceInstallationInfo::InstallationDate() {
 
 int DeviceInstallationInfo::GetDaysSinceInstallation() {
     const DateTime today = Time::UtcNow().Date();
-    if (today > State().LastCheckedDate) {
-        State().LastCheckedDate = today;
+    if (today > State()._lastCheckedDate) {
+        State()._lastCheckedDate = today;
         State().Save();
     }
     return static_cast<int>((today - InstallationDate().Date()) / std::chrono::days(1));
 }
 
+const std::vector<std::string>& DeviceInstallationInfo::AccessedDates() {
+    return State().Info.accessedDates;
+}
+
 int DeviceInstallationInfo::GetActiveDaysCount() {
-    return static_cast<int>(State().Info.accessedDates.size()) - 1;
+    return static_cast<int>(AccessedDates().size()) - 1;
 }
 const std::string& DeviceInstallationInfo::UserAcquisitionChannel() {
     return State().Info.userAcquisitionChannel;

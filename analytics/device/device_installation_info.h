@@ -8,7 +8,11 @@ namespace Tallowick::Analytics::DeviceInfo {
 /// It loads itself on first use. Days are UTC. Main thread only.
 class DeviceInstallationInfo {
 public:
+    static constexpr std::string_view InfoFileName = "device_installation_info.json";
+
     static void RecordAccessDate();
+    /// The days on which the app was opened, "2026-12-19", in the order they came.
+    static const std::vector<std::string>& AccessedDates();
     static DateTime InstallationDate();
     /// 0 on the day of the installation.
     static int GetDaysSinceInstallation();

@@ -16,49 +16,113 @@ using namespace Handlers;
 bool IEventDelegator::IsGenuineApp(std::string_view contractName) {
     const std::string& bundleId = BuildTools::BuildSetting::BundleId();
     const bool isGenuine = CurrentDevice().AppId == bundleId;
-    DebugLogger::Log(fmt::format("EventDelegator<{}>", contractName), "Init", "{0} bundleId: {1}",
-                     isGenuine ? "OK." : "...", bundleId);
+    DebugLogger::Log(fmt::format("EventDelegator<{}>", contractName), "Init",
+                     isGenuine ? "OK. bundleId: {0}" : "... bundleId: {0}", bundleId);
     return isGenuine;
 }
 
-void AdsEventDelegator::AddHandlers() {
+void AdsEventDelegator::TryAddGameMetricsHandler() {
     switch (kind) {
-        case AdKind::OpenAd: return Add<AdEventHandler_EventAnalytics, AdEventHandler_LiveOps>(kind);
-        case AdKind::NativeAd: Add<NativeAdEventHandler_GameMetrics>(); return Add<AdEventHandler_EventAnalytics>(kind);
-        default:
-            return Add<AdEventHandler_GameMetrics, AdEventHandler_EventAnalytics, AdEventHandler_Attribution,
-                       AdEventHandler_LiveOps>(kind);
+        case AdKind::Interstitial: return Add<InterstitialEventHandler_GameMetrics>();
+        case AdKind::Rewarded: return Add<RewardedEventHandler_GameMetrics>();
+        case AdKind::Banner: return Add<BannerEventHandler_GameMetrics>();
+        case AdKind::NativeAd: return Add<NativeAdEventHandler_GameMetrics>();
+        case AdKind::OpenAd: return;
     }
 }
 
-void StageEventDelegator::AddHandlers() {
-    Add<StageEventHandler_GameMetrics, StageEventHandler_EventAnalytics, StageEventHandler_Attribution>();
-    if (AnalyticsSender::Settings() && AnalyticsSender::Settings()->UseStageAutoFunnel) Add<StageEventHandler_Funnel>();
+void AdsEventDelegator::TryAddEventAnalyticsHandler() {
+    switch (kind) {
+        case AdKind::OpenAd: return Add<OpenAdEventHandler_EventAnalytics>();
+        case AdKind::Interstitial: return Add<InterstitialEventHandler_EventAnalytics>();
+        case AdKind::Rewarded: return Add<RewardedEventHandler_EventAnalytics>();
+        case AdKind::Banner: return Add<BannerEventHandler_EventAnalytics>();
+        case AdKind::NativeAd: return Add<NativeAdEventHandler_EventAnalytics>();
+    }
+}
+
+void AdsEventDelegator::TryAddAttribution() {
+    switch (kind) {
+        case AdKind::Interstitial: return Add<InterstitialEventHandler_Attribution>();
+        case AdKind::Rewarded: return Add<RewardedEventHandler_Attribution>();
+        case AdKind::Banner: return Add<BannerEventHandler_Attribution>();
+        case AdKind::OpenAd:
+        case AdKind::NativeAd: return;
+    }
+}
+
+void AdsEventDelegator::TryAddLiveOps() {
+    switch (kind) {
+        case AdKind::OpenAd: return Add<OpenAdEventHandler_LiveOps>();
+        case AdKind::Interstitial: return Add<InterstitialEventHandler_LiveOps>();
+        case AdKind::Rewarded: return Add<RewardedEventHandler_LiveOps>();
+        case AdKind::Banner: return Add<BannerEventHandler_LiveOps>();
+        case AdKind::NativeAd: return;
+    }
+}
+
+void StageEventDelegator::TryAddGameMetricsHandler() {
+    Add<StageEventHandler_GameMetrics>();
+}
+void StageEventDelegator::TryAddEventAnalyticsHandler() {
+    Add<StageEventHandler_EventAnalytics>();
+}
+void StageEventDelegator::TryAddAttribution() {
+    Add<StageEventHandler_Attribution>();
+}
+void StageEventDelegator::TryAddFunnel() {
+    if (AnalyticsSender::Settings() && AnalyticsSender::Settings()->UseStageAutoFunnel())
+        Add<StageEventHandler_Funnel>();
+}
+void StageEventDelegator::TryAddLiveOps() {
     Add<StageEventHandler_LiveOps>();
 }
 
-void DesignEventDelegator::AddHandlers() {
-    Add<DesignEventHandler_GameMetrics, DesignEventHandler_LiveOps>();
+void DesignEventDelegator::TryAddGameMetricsHandler() {
+    Add<DesignEventHandler_GameMetrics>();
+}
+void DesignEventDelegator::TryAddLiveOps() {
+    Add<DesignEventHandler_LiveOps>();
 }
 
-void FunnelEventDelegator::AddHandlers() {
-    Add<FunnelEventHandler_GameMetrics, FunnelEventHandler_LiveOps>();
+void FunnelEventDelegator::TryAddGameMetricsHandler() {
+    Add<FunnelEventHandler_GameMetrics>();
+}
+void FunnelEventDelegator::TryAddLiveOps() {
+    Add<FunnelEventHandler_LiveOps>();
 }
 
-void CustomEventDelegator::AddHandlers() {
-    Add<CustomEventHandler_EventAnalytics, CustomEventHandler_LiveOps>();
+void CustomEventDelegator::TryAddEventAnalyticsHandler() {
+    Add<CustomEventHandler_EventAnalytics>();
+}
+void CustomEventDelegator::TryAddLiveOps() {
+    Add<CustomEventHandler_LiveOps>();
 }
 
-void PaymentEventDelegator::AddHandlers() {
-    Add<PaymentEventHandler_GameMetrics, PaymentEventHandler_EventAnalytics, PaymentEventHandler_Attribution,
-        PaymentEventHandler_LiveOps>();
+void PaymentEventDelegator::TryAddGameMetricsHandler() {
+    Add<PaymentEventHandler_GameMetrics>();
+}
+void PaymentEventDelegator::TryAddEventAnalyticsHandler() {
+    Add<PaymentEventHandler_EventAnalytics>();
+}
+void PaymentEventDelegator::TryAddAttribution() {
+    Add<PaymentEventHandler_Attribution>();
+}
+void PaymentEventDelegator::TryAddLiveOps() {
+    Add<PaymentEventHandler_LiveOps>();
 }
 
-void ResourceEventDelegator::AddHandlers() {
-    Add<ResourceEventHandler_GameMetrics, ResourceEventHandler_EventAnalytics, ResourceEventHandler_LiveOps>();
+void ResourceEventDelegator::TryAddGameMetricsHandler() {
+    Add<ResourceEventHandler_GameMetrics>();
+}
+void ResourceEventDelegator::TryAddEventAnalyticsHandler() {
+    Add<ResourceEventHandler_EventAnalytics>();
+}
+void ResourceEventDelegator::TryAddLiveOps() {
+    Add<ResourceEventHandler_LiveOps>();
 }
 
-void MobileNotificationEventDelegate::AddHandlers() {
+void MobileNotificationEventDelegate::TryAddEventAnalyticsHandler() {
     Add<MobileNotificationEventHandler_EventAnalytics>();
 }
 

@@ -51,7 +51,10 @@ public:
     }
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddEventAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    void TryAddLiveOps() override;
     void Send(const AdEvent& event) { FanOut(&IAdsEventHandler::Send, event); }
 
     AdKind kind;
@@ -89,7 +92,12 @@ public:
     void FailStage(const StageName& stage) { FanOut(&IStageEventHandler::FailStage, stage); }
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddEventAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    /// Only when the settings ask for it.
+    void TryAddFunnel() override;
+    void TryAddLiveOps() override;
 };
 
 /// Events under up to three categories: `SendEvent({"Shop", "Open"}, 3.5f)`.
@@ -104,7 +112,8 @@ public:
     }
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddLiveOps() override;
 };
 
 /// The steps of a flow that users may drop out of.
@@ -115,7 +124,8 @@ public:
     }
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddLiveOps() override;
 };
 
 /// Events with any name and parameters.
@@ -127,7 +137,8 @@ public:
               bool useTwAPI = false, bool immediately = false);
 
 private:
-    void AddHandlers() override;
+    void TryAddEventAnalyticsHandler() override;
+    void TryAddLiveOps() override;
 };
 
 /// Completed purchases.
@@ -138,7 +149,10 @@ public:
     void SendAfterVerification(PaymentInfo payment);
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddEventAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    void TryAddLiveOps() override;
 };
 
 /// Virtual currency coming in and going out.
@@ -152,7 +166,9 @@ public:
     }
 
 private:
-    void AddHandlers() override;
+    void TryAddGameMetricsHandler() override;
+    void TryAddEventAnalyticsHandler() override;
+    void TryAddLiveOps() override;
 };
 
 /// What the user did with a notification.
@@ -163,7 +179,7 @@ public:
     }
 
 private:
-    void AddHandlers() override;
+    void TryAddEventAnalyticsHandler() override;
 };
 
 }  // namespace Tallowick::Core::AnalyticsV2

@@ -25,7 +25,14 @@ class EventDelegator : public IEventDelegator {
 public:
     /// A second call does nothing.
     void Init() final {
-        if (!std::exchange(isInited, true) && IsGenuineApp(TypeName<Handler>())) AddHandlers();
+        if (std::exchange(isInited, true)) return;
+        TryAddDummyHandler();
+        if (!IsGenuineApp(TypeName<Handler>())) return;
+        TryAddGameMetricsHandler();
+        TryAddEventAnalyticsHandler();
+        TryAddAttribution();
+        TryAddFunnel();
+        TryAddLiveOps();
     }
 
     void Release() final {
@@ -34,12 +41,18 @@ public:
     }
 
 protected:
-    /// In the order game metrics, event analytics, attribution, funnel, live ops.
-    virtual void AddHandlers() = 0;
+    // Each adds that service's handler, when the family has one. A family's events reach the services in this order.
+    /// The stand-ins that only log; this game adds none of them.
+    virtual void TryAddDummyHandler() {}
+    virtual void TryAddGameMetricsHandler() {}
+    virtual void TryAddEventAnalyticsHandler() {}
+    virtual void TryAddAttribution() {}
+    virtual void TryAddFunnel() {}
+    virtual void TryAddLiveOps() {}
 
     template <class... Concrete>
-    void Add(const auto&... arguments) {
-        (handlers.push_back(std::make_unique<Concrete>(arguments...)), ...);
+    void Add() {
+        (handlers.push_back(std::make_unique<Concrete>()), ...);
     }
 
     /// What a handler throws reaches the caller, and the handlers after it miss the event.

@@ -17,6 +17,13 @@ public:
     virtual void Send(const AdEvent& event) = 0;
 };
 
+/// One service's handler of the ads of one format, as the delegators know it: by the format's name.
+template <class Handler, AdKind Kind>
+class AdEventHandlerOf final : public Handler {
+public:
+    AdEventHandlerOf() : Handler(Kind) {}
+};
+
 class IStageEventHandler : public IEventHandler {
 public:
     virtual void StartStage(const StageInfo& stage) = 0;

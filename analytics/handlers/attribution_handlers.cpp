@@ -17,10 +17,11 @@ using AttributionHelper::trackEvent;
 
 void SendStageMilestone(std::string_view operation, ActionStyle action, const StageInfo& stage) {
     const auto counts = [](const TypedId& id, std::string_view key) { return id.Type.value_or(key) == key; };
-    if (stage.World && !counts(*stage.World, StageNaming().AttributionKey_World)) return;
-    if (!counts(stage.Stage, StageNaming().AttributionKey_Stage)) return;
-    const std::string token = Tokens::Instance().SpecificEventToken(ValueStyle::Level, action, stage.Stage.Id);
-    if (token.empty()) return;
+    if (stage.World && !counts(*stage.World, StageNaming().AttributionKey_World())) return;
+    if (!counts(stage.Stage, StageNaming().AttributionKey_Stage())) return;
+    std::string token;
+    if (!Tokens::Instance().TryGetSpecificEventToken(ValueStyle::Level, action, stage.Stage.Id, token) || token.empty())
+        return;
     DebugLogger::Log("StageEventHandler_Attribution", operation, "valueStyle: Level,  stageId: {0}", stage.Stage.Id);
     trackEvent(token);
 }
@@ -29,7 +30,16 @@ void SendStageMilestone(std::string_view operation, ActionStyle action, const St
 
 void AttributionHelper::trackEvent(std::string eventToken, std::optional<float> revenue, std::string currency) {
     AttributionService::TrackedEvent event{std::move(eventToken), revenue, std::move(currency)};
-    if (const std::string id = User::EVENT_ANALYTICS_UID(); !id.empty()) event.CallbackParameters["user_id"] = id;
+    if (const std::string id = User::EVENT_ANALYTICS_UID(); !id.empty()) _AddCallbackParam(event, "user_id", id);
+    _TrackEvent(event);
+}
+
+void AttributionHelper::_AddCallbackParam(AttributionService::TrackedEvent& event, const std::string& key,
+                                          const std::string& value) {
+    event.CallbackParameters[key] = value;
+}
+
+void AttributionHelper::_TrackEvent(const AttributionService::TrackedEvent& event) {
     AttributionService::Current().Track(event);
 }
 
@@ -38,20 +48,19 @@ void AttributionHelper::SendAttributionAdRevenue(const RevenuePaidInfo& info) {
         AnalyticsSender::ADS_SDK_NAME, info.Revenue, "USD", info.NetworkName, info.AdUnitId, info.Placement});
 }
 
-void AttributionHelper::CountImpression(AdKind kind,
-                                        const std::function<void(std::string_view, int, const std::string&)>& reached) {
+int AttributionHelper::CountImpression(AdKind kind) {
     const bool isRewarded = kind == AdKind::Rewarded;
     const int ofFormat = (isRewarded ? User::RvImpressionCount() : User::IsImpressionCount()) + 1;
     (isRewarded ? User::SetRvImpressionCount : User::SetIsImpressionCount)(ofFormat);
     User::SetAdImpressionCount(User::AdImpressionCount() + 1);
     User::Save();
+    return ofFormat;
+}
 
-    const auto check = [&](ValueStyle style, int count) {
-        const std::string token = Tokens::Instance().SpecificEventToken(style, ActionStyle::Allways, count);
-        if (!token.empty()) reached(EnumName(style), count, token);
-    };
-    check(ValueStyle::AdImpression_All, User::AdImpressionCount());
-    check(isRewarded ? ValueStyle::AdImpression_RewardedVideo : ValueStyle::AdImpression_Interstitial, ofFormat);
+std::array<std::pair<ValueStyle, int>, 2> AttributionHelper::ImpressionMilestones(AdKind kind, int ofFormat) {
+    const ValueStyle style =
+        kind == AdKind::Rewarded ? ValueStyle::AdImpression_RewardedVideo : ValueStyle::AdImpression_Interstitial;
+    return {{{ValueStyle::AdImpression_All, User::AdImpressionCount()}, {style, ofFormat}}};
 }
 
 void AdEventHandler_Attribution::Send(const AdEvent& event) {
@@ -61,10 +70,17 @@ void AdEventHandler_Attribution::Send(const AdEvent& event) {
     }
     if (event.Revenue) AttributionHelper::SendAttributionAdRevenue(*event.Revenue);
     if (!isCounted) return;
-    AttributionHelper::CountImpression(kind, [&](std::string_view style, int count, const std::string& token) {
-        LogAd(kind, "Attribution", event, fmt::format("valueStyle: {},  value: {}", style, count));
-        trackEvent(token);
-    });
+    const int ofFormat = AttributionHelper::CountImpression(kind);
+    for (const auto& [style, count] : AttributionHelper::ImpressionMilestones(kind, ofFormat))
+        TrySendImpressionEvent(event, style, count);
+}
+
+void AdEventHandler_Attribution::TrySendImpressionEvent(const AdEvent& event, ValueStyle valueStyle, int value) const {
+    std::string token;
+    if (!Tokens::Instance().TryGetSpecificEventToken(valueStyle, ActionStyle::Allways, value, token) || token.empty())
+        return;
+    LogAd(kind, "Attribution", event, FormatText("valueStyle: {0},  value: {1}", valueStyle, value));
+    trackEvent(token);
 }
 
 void StageEventHandler_Attribution::StartStage(const StageInfo& stage) {
@@ -83,12 +99,12 @@ void PaymentEventHandler_Attribution::Send(const PaymentInfo& payment) {
                           payment.ItemType, payment.ItemId);
     }
     LogPayment(kName, payment);
-    const std::string& commonToken = Tokens::Instance().IapCommonEventToken;
-    if (commonToken.empty()) {
+    if (!Tokens::Instance().HasIapCommonEventToken()) {
         DebugLogger::Log(kName, "Send", "USE specific event token. {0}", payment.ProductName);
         return trackEvent(payment.ProductName, price, payment.Currency);
     }
     // The revenue must be counted once, so the product's own event goes without it.
+    const std::string& commonToken = Tokens::Instance().IapCommonEventToken();
     DebugLogger::Log(kName, "Send", "USE common event token. {0}", commonToken);
     trackEvent(payment.ProductName, 0.0f, payment.Currency);
     trackEvent(commonToken, price, payment.Currency);

@@ -8,19 +8,24 @@
 namespace Tallowick::Core::AnalyticsV2::Handlers {
 namespace {
 
-/// By `AdKind`.
-constexpr std::string_view kAdLabels[] = {"OpenAd", "Interstitial", "RewardedVideo", "Banner",
-                                          "NativeAdEventHandler_Dummy"};
+/// By `AdKind`; the operation follows.
+constexpr std::string_view kAdLabels[] = {
+    "<color=#88ff55>[AnalyticsV2.OpenAd.",
+    "<color=#88ff55>[AnalyticsV2.Interstitial.",
+    "<color=#88ff55>[AnalyticsV2.RewardedVideo.",
+    "<color=#88ff55>[AnalyticsV2.Banner.",
+    "<color=#88ff55>[AnalyticsV2.NativeAdEventHandler_Dummy.",
+};
 
-void LogStage(std::string_view operation, const StageInfo& stage, std::string_view ending = {}) {
+void LogStage(std::string_view heading, const StageInfo& stage, std::string_view ending = {}) {
     std::string line = (stage.World ? WorldText(stage.World) + ",  " : "") + StageText(stage.Stage);
     if (stage.StateName) line += fmt::format(",  stateName: {}", *stage.StateName);
-    Log::Info("<color=#ff8855>[AnalyticsV2]</color> {}\n  - {}{}", operation, line, ending);
+    Log::Info("{}\n  - {}{}", heading, line, ending);
 }
 
-void LogResource(std::string_view flow, const ResourceInfo& info) {
-    Log::Info("<color=ff8855>[Analytics]</color> {}\n  - currency: {},  amount: {},  placement: {},  itemId: {}", flow,
-              info.Currency, info.Amount, info.Placement, info.ItemId);
+void LogResource(std::string_view heading, const ResourceInfo& info) {
+    Log::Info("{}\n  - currency: {},  amount: {},  placement: {},  itemId: {}", heading, info.Currency, info.Amount,
+              info.Placement, info.ItemId);
 }
 
 std::string Listed(const auto& parameters, std::string_view format) {
@@ -33,30 +38,40 @@ std::string Listed(const auto& parameters, std::string_view format) {
 
 void AdEventHandler_Dummy::Send(const AdEvent& event) {
     const bool isShow = event.Operation == AdOperation::Show;
-    if (isShow && (kind == AdKind::Interstitial || kind == AdKind::Rewarded)) {
-        AttributionHelper::CountImpression(kind, [&](std::string_view style, int count, const std::string& token) {
-            LogAd(kind, "Dummy", event, fmt::format("valueStyle: {},  value: {},  token: {}", style, count, token));
-        });
-    }
+    const bool isCounted = isShow && (kind == AdKind::Interstitial || kind == AdKind::Rewarded);
+    const int ofFormat = isCounted ? AttributionHelper::CountImpression(kind) : 0;
     const bool namesUnit = event.Revenue && kind != AdKind::Rewarded && kind != AdKind::NativeAd;
     std::string line = namesUnit ? fmt::format("adUnitId: {}", event.Subject) : AdSummary(event);
     if (isShow && kind != AdKind::Banner) {
         line += fmt::format(",  adImpCnt: {},  rvImpCnt: {}", User::AdImpressionCount(), User::RvImpressionCount());
     }
-    Log::Info("<color=#88ff55>[AnalyticsV2.{}.{}]</color> {}", kAdLabels[static_cast<int>(kind)],
-              EnumName(event.Operation), line);
+    Log::Info("{}{}]</color> {}", kAdLabels[static_cast<int>(kind)], EnumName(event.Operation), line);
+    if (!isCounted) return;
+    for (const auto& [style, count] : AttributionHelper::ImpressionMilestones(kind, ofFormat))
+        TrySendImpressionEvent(style, count);
+}
+
+void AdEventHandler_Dummy::TrySendImpressionEvent(
+    AnalyticsCommon::AttributionEventSettings::ESpecificValueStyle valueStyle, int value) const {
+    using Tokens = AnalyticsCommon::AttributionEventSettings;
+    std::string token;
+    if (!Tokens::Instance().TryGetSpecificEventToken(valueStyle, Tokens::ESpecificActionStyle::Allways, value, token) ||
+        token.empty())
+        return;
+    DebugLogger::Log(fmt::format("{}EventHandler_Dummy", EnumName(kind)), "TrySendImpressionEvent",
+                     "valueStyle: {0},  value: {1},  token: {2}", valueStyle, value, token);
 }
 
 void StageEventHandler_Dummy::StartStage(const StageInfo& stage) {
-    LogStage("StartStage", stage);
+    LogStage("<color=#ff8855>[AnalyticsV2]</color> StartStage", stage);
 }
 
 void StageEventHandler_Dummy::CompleteStage(const StageInfo& stage, int score) {
-    LogStage("CompleteStage", stage, fmt::format(",  score: {}", score));
+    LogStage("<color=#ff8855>[AnalyticsV2]</color> CompleteStage", stage, fmt::format(",  score: {}", score));
 }
 
 void StageEventHandler_Dummy::FailStage(const StageInfo& stage) {
-    LogStage("FailStage", stage);
+    LogStage("<color=#ff8855>[AnalyticsV2]</color> FailStage", stage);
 }
 
 void DesignEventHandler_Dummy::SendEvent(std::span<const std::string_view> names, std::optional<float> eventValue) {
@@ -89,11 +104,11 @@ void PaymentEventHandler_Dummy::SendSubscription(std::string_view currency, floa
 }
 
 void ResourceEventHandler_Dummy::Source(const ResourceInfo& earned) {
-    LogResource("Source", earned);
+    LogResource("<color=ff8855>[Analytics]</color> Source", earned);
 }
 
 void ResourceEventHandler_Dummy::Sink(const ResourceInfo& spent) {
-    LogResource("Sink", spent);
+    LogResource("<color=ff8855>[Analytics]</color> Sink", spent);
 }
 
 void MobileNotificationEventHandler_Dummy::Send(std::string_view action, std::string_view placement) {

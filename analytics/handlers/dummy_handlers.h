@@ -1,18 +1,28 @@
 #pragma once
 
+#include "analytics/attribution/attribution_event_settings.h"
 #include "analytics/events/event_handlers.h"
 
 /// Stand-ins that write each event to the log and send nothing. No delegator of this game adds them.
 namespace Tallowick::Core::AnalyticsV2::Handlers {
 
-class AdEventHandler_Dummy final : public IAdsEventHandler {
+class AdEventHandler_Dummy : public IAdsEventHandler {
 public:
     explicit AdEventHandler_Dummy(AdKind kind) : kind(kind) {}
     void Send(const AdEvent& event) override;
 
 private:
+    /// Tells of the milestone's token, when it has one, and sends nothing.
+    void TrySendImpressionEvent(AnalyticsCommon::AttributionEventSettings::ESpecificValueStyle valueStyle,
+                                int value) const;
+
     AdKind kind;
 };
+using OpenAdEventHandler_Dummy = AdEventHandlerOf<AdEventHandler_Dummy, AdKind::OpenAd>;
+using InterstitialEventHandler_Dummy = AdEventHandlerOf<AdEventHandler_Dummy, AdKind::Interstitial>;
+using RewardedEventHandler_Dummy = AdEventHandlerOf<AdEventHandler_Dummy, AdKind::Rewarded>;
+using BannerEventHanlder_Dummy = AdEventHandlerOf<AdEventHandler_Dummy, AdKind::Banner>;
+using NativeAdEventHandler_Dummy = AdEventHandlerOf<AdEventHandler_Dummy, AdKind::NativeAd>;
 
 class StageEventHandler_Dummy final : public IStageEventHandler {
 public:

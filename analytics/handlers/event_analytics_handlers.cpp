@@ -35,28 +35,53 @@ Json::Object RevenueParameters(const RevenuePaidInfo& info, std::string_view adT
     return parameters;
 }
 
-Json::Object StageParameters(const StageInfo& stage) {
+std::string Key(EAnalyticsParamKey key) {
+    return std::string(EnumName(key));
+}
+
+/// What names the stage; empty names are left out.
+Json::Object StageParameters(const std::string& world, const std::string& stage, std::string_view stateName) {
     Json::Object parameters;
-    if (stage.World) parameters["world_id"] = WorldText(stage.World, 3);
-    parameters["stage_id"] = StageText(stage.Stage, 3);
-    if (stage.StateName && !stage.StateName->empty()) parameters["stage_state"] = *stage.StateName;
+    if (!world.empty()) parameters[Key(EAnalyticsParamKey::world_id)] = world;
+    if (!stage.empty()) parameters[Key(EAnalyticsParamKey::stage_id)] = stage;
+    if (!stateName.empty()) parameters[Key(EAnalyticsParamKey::stage_state)] = stateName;
     return parameters;
 }
 
-void SendResource(EAnalyticsEvent event, const ResourceInfo& info) {
-    LogEvent(EnumName(event), {{"virtual_currency_name", info.Currency},
-                               {"value", info.Amount},
-                               {"placement", info.Placement},
-                               {"item_name", info.ItemId}});
+std::string WorldOf(const StageInfo& stage) {
+    using Handler = StageEventHandler_EventAnalytics;
+    if (!stage.World) return "";
+    return stage.World->Type ? Handler::TypeIdToStr(*stage.World->Type, stage.World->Id)
+                             : Handler::DefaultWorldStr(stage.World->Id);
+}
+
+std::string StageOf(const StageInfo& stage) {
+    using Handler = StageEventHandler_EventAnalytics;
+    return stage.Stage.Type ? Handler::TypeIdToStr(*stage.Stage.Type, stage.Stage.Id)
+                            : Handler::DefaultStageStr(stage.Stage.Id);
 }
 
 }  // namespace
 
 void EventAnalyticsHelper::LogEvent(std::string_view eventName, Json::Object parameters) {
     if (!App::IsInitedEventAnalytics()) return;
-    AnalyticsSender::UserProperties().ForEach(
-        [&](const std::string& name, const auto& value) { parameters[name] = value; });
+    AnalyticsSender::TryAppendUserPropertiesToEventAnalyticsParam(parameters);
     EventAnalytics::Current().LogEvent(eventName, std::move(parameters));
+}
+
+void EventAnalyticsHelper::SendEvent(EAnalyticsEvent event, EAnalyticsAction action, std::string_view placement,
+                                     int isFirst) {
+    LogEvent(EnumName(event), {{Key(EAnalyticsParamKey::action), EnumName(action)},
+                               {Key(EAnalyticsParamKey::placement), placement},
+                               {Key(EAnalyticsParamKey::is_first), isFirst}});
+}
+
+void EventAnalyticsHelper::SendFailEvent(EAnalyticsEvent event, EAnalyticsAction action, std::string_view placement,
+                                         const ErrorInfo& error) {
+    LogEvent(EnumName(event), {{Key(EAnalyticsParamKey::action), EnumName(action)},
+                               {Key(EAnalyticsParamKey::placement), placement},
+                               {Key(EAnalyticsParamKey::fail_platform), EnumName(error.ErrorFromType)},
+                               {Key(EAnalyticsParamKey::fail_code), ToText(error.ErrorCode)}});
 }
 
 void EventAnalyticsHelper::RevenuePaid(const RevenuePaidInfo& info) {
@@ -68,51 +93,70 @@ void EventAnalyticsHelper::SendInvalidUnitIdEvent(AdKind kind, const RevenuePaid
              RevenueParameters(info, kind == AdKind::Rewarded ? "reward_video" : "interstitial"));
 }
 
-void AdEventHandler_EventAnalytics::Send(const AdEvent& event) {
-    const AdFormatNames& format = kAdFormats[static_cast<int>(kind)];
-    const bool isFirst = Prefs().GetInt(format.IsFirstKey, 1) == 1;
+bool AdEventHandler_EventAnalytics::IsFirst() const {
+    return Prefs().GetInt(kAdFormats[static_cast<int>(kind)].IsFirstKey, 1) == 1;
+}
 
+void AdEventHandler_EventAnalytics::SetIsFirst(bool isFirst) const {
+    Prefs().SetInt(kAdFormats[static_cast<int>(kind)].IsFirstKey, isFirst ? 1 : 0);
+    Prefs().Flush();
+}
+
+void AdEventHandler_EventAnalytics::Send(const AdEvent& event) {
+    const bool isFirst = IsFirst();
     std::string line = kind == AdKind::NativeAd ? AdSummary(event) : AdDetails(event);
     const bool isPlain = !event.Error && !event.Revenue && event.Operation != AdOperation::Click;
     if (isPlain && kind != AdKind::NativeAd) line += ",  isFirst: " + ToText(isFirst);
     LogAd(kind, "EventAnalytics", event, line);
 
     if (event.Revenue) return EventAnalyticsHelper::RevenuePaid(*event.Revenue);
-    Json::Object parameters{{"action", EnumName(static_cast<EAnalyticsAction>(event.Operation))},
-                            {"placement", event.Subject}};
-    if (event.Error) {
-        parameters["fail_platform"] = EnumName(event.Error->ErrorFromType);
-        parameters["fail_code"] = ToText(event.Error->ErrorCode);
-    } else {
-        parameters["is_first"] = isFirst ? 1 : 0;
-    }
-    LogEvent(EnumName(format.Event), std::move(parameters));
+    const EAnalyticsEvent sent = kAdFormats[static_cast<int>(kind)].Event;
+    const auto action = static_cast<EAnalyticsAction>(event.Operation);
+    if (event.Error) return EventAnalyticsHelper::SendFailEvent(sent, action, event.Subject, *event.Error);
+    EventAnalyticsHelper::SendEvent(sent, action, event.Subject, isFirst ? 1 : 0);
+    if (event.Operation == AdOperation::Show && isFirst) SetIsFirst(false);
+}
 
-    if (event.Operation == AdOperation::Show && isFirst) {
-        Prefs().SetInt(format.IsFirstKey, 0);
-        Prefs().Flush();
-    }
+std::string StageEventHandler_EventAnalytics::TypeIdToStr(std::string_view type, int id) {
+    return fmt::format("{}_{:03}", type, id);
+}
+
+std::string StageEventHandler_EventAnalytics::DefaultWorldStr(int worldId) {
+    return TypeIdToStr(StageNaming().Prefix_World(), worldId);
+}
+
+std::string StageEventHandler_EventAnalytics::DefaultStageStr(int stageId) {
+    return TypeIdToStr(StageNaming().Prefix_Stage(), stageId);
 }
 
 void StageEventHandler_EventAnalytics::StartStage(const StageInfo& stage) {
-    startTime = Time::LocalNow();
-    lastStarted = StageParameters(stage);
-    LogEvent(EnumName(EAnalyticsEvent::level_start), lastStarted);
+    SendStartEvent(WorldOf(stage), StageOf(stage), stage.StateName.value_or(""));
 }
 
 void StageEventHandler_EventAnalytics::CompleteStage(const StageInfo& stage, int) {
-    SendEndEvent(stage, true);
+    SendEndEvent(WorldOf(stage), StageOf(stage), stage.StateName.value_or(""), true);
 }
 
 void StageEventHandler_EventAnalytics::FailStage(const StageInfo& stage) {
-    SendEndEvent(stage, false);
+    SendEndEvent(WorldOf(stage), StageOf(stage), stage.StateName.value_or(""), false);
 }
 
-void StageEventHandler_EventAnalytics::SendEndEvent(const StageInfo& stage, bool isComplete) const {
-    Json::Object parameters{{"success", isComplete ? 1 : 0}, {"fail", isComplete ? 0 : 1}};
-    const Json::Object names = StageParameters(stage);
-    for (const auto& [key, name] : names) parameters[key] = name;
-    if (names == lastStarted) parameters["timespent"] = TotalSeconds(Time::LocalNow() - startTime);
+void StageEventHandler_EventAnalytics::SendStartEvent(const std::string& world, const std::string& stage,
+                                                      std::string_view stateName) {
+    _startTime = Time::LocalNow();
+    _lastWorld = world;
+    _lastStage = stage;
+    _lastStateName = stateName;
+    LogEvent(EnumName(EAnalyticsEvent::level_start), StageParameters(world, stage, stateName));
+}
+
+void StageEventHandler_EventAnalytics::SendEndEvent(const std::string& world, const std::string& stage,
+                                                    std::string_view stateName, bool isComplete) const {
+    Json::Object parameters{{Key(EAnalyticsParamKey::success), isComplete ? 1 : 0},
+                            {Key(EAnalyticsParamKey::fail), isComplete ? 0 : 1}};
+    for (auto& [key, name] : StageParameters(world, stage, stateName)) parameters[key] = std::move(name);
+    if (world == _lastWorld && stage == _lastStage && stateName == _lastStateName)
+        parameters[Key(EAnalyticsParamKey::timespent)] = TotalSeconds(Time::LocalNow() - _startTime);
     LogEvent(EnumName(EAnalyticsEvent::level_end), std::move(parameters));
 }
 
@@ -149,11 +193,18 @@ void PaymentEventHandler_EventAnalytics::SendSubscription(std::string_view curre
 }
 
 void ResourceEventHandler_EventAnalytics::Source(const ResourceInfo& earned) {
-    SendResource(EAnalyticsEvent::earn_virtual_currency, earned);
+    SendEventAnalyticsEvent(EAnalyticsEvent::earn_virtual_currency, earned);
 }
 
 void ResourceEventHandler_EventAnalytics::Sink(const ResourceInfo& spent) {
-    SendResource(EAnalyticsEvent::spend_virtual_currency, spent);
+    SendEventAnalyticsEvent(EAnalyticsEvent::spend_virtual_currency, spent);
+}
+
+void ResourceEventHandler_EventAnalytics::SendEventAnalyticsEvent(EAnalyticsEvent event, const ResourceInfo& info) {
+    LogEvent(EnumName(event), {{Key(EAnalyticsParamKey::virtual_currency_name), info.Currency},
+                               {Key(EAnalyticsParamKey::value), info.Amount},
+                               {Key(EAnalyticsParamKey::placement), info.Placement},
+                               {Key(EAnalyticsParamKey::item_name), info.ItemId}});
 }
 
 }  // namespace Tallowick::Core::AnalyticsV2::Handlers

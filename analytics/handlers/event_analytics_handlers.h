@@ -34,25 +34,56 @@ enum class EAnalyticsAction {
     click,
     revenue_paid
 };
+/// The parameters' keys.
+enum class EAnalyticsParamKey {
+    action,
+    placement,
+    is_first,
+    world_id,
+    stage_id,
+    stage_state,
+    fail,
+    success,
+    timespent,
+    virtual_currency_name,
+    item_name,
+    value,
+    fail_platform,
+    fail_code
+};
 
 namespace EventAnalyticsHelper {
 
 /// Adds the user properties and sends the event. Until the service is known to be ready, it is dropped.
 void LogEvent(std::string_view eventName, Json::Object parameters);
+/// `isFirst` is 1 until the format has been shown once.
+void SendEvent(EAnalyticsEvent event, EAnalyticsAction action, std::string_view placement, int isFirst);
+/// Where the failure came from and its code; its text stays here.
+void SendFailEvent(EAnalyticsEvent event, EAnalyticsAction action, std::string_view placement, const ErrorInfo& error);
 void RevenuePaid(const RevenuePaidInfo& info);
 /// Reports an interstitial's or a rewarded video's revenue that came from a unit that is not ours.
 void SendInvalidUnitIdEvent(AdKind kind, const RevenuePaidInfo& info);
 
 }  // namespace EventAnalyticsHelper
 
-class AdEventHandler_EventAnalytics final : public IAdsEventHandler {
+/// Of every format; each has a name of its own below.
+class AdEventHandler_EventAnalytics : public IAdsEventHandler {
 public:
     explicit AdEventHandler_EventAnalytics(AdKind kind) : kind(kind) {}
     void Send(const AdEvent& event) override;
 
+    /// Until the first show of the format, in this installation.
+    bool IsFirst() const;
+    void SetIsFirst(bool isFirst) const;
+
 private:
     AdKind kind;
 };
+using OpenAdEventHandler_EventAnalytics = AdEventHandlerOf<AdEventHandler_EventAnalytics, AdKind::OpenAd>;
+using InterstitialEventHandler_EventAnalytics = AdEventHandlerOf<AdEventHandler_EventAnalytics, AdKind::Interstitial>;
+using RewardedEventHandler_EventAnalytics = AdEventHandlerOf<AdEventHandler_EventAnalytics, AdKind::Rewarded>;
+using BannerEventHandler_EventAnalytics = AdEventHandlerOf<AdEventHandler_EventAnalytics, AdKind::Banner>;
+using NativeAdEventHandler_EventAnalytics = AdEventHandlerOf<AdEventHandler_EventAnalytics, AdKind::NativeAd>;
 
 class StageEventHandler_EventAnalytics final : public IStageEventHandler {
 public:
@@ -60,11 +91,23 @@ public:
     void CompleteStage(const StageInfo& stage, int score) override;
     void FailStage(const StageInfo& stage) override;
 
-private:
-    void SendEndEvent(const StageInfo& stage, bool isComplete) const;
+    /// "dungeon_007": the id has three digits at least.
+    static std::string TypeIdToStr(std::string_view type, int id);
+    /// Of the game's ordinary kind, which the settings name.
+    static std::string DefaultWorldStr(int worldId);
+    static std::string DefaultStageStr(int stageId);
 
-    DateTime startTime = Time::LocalNow();
-    Json::Object lastStarted;  ///< The parameters that named the stage.
+private:
+    void SendStartEvent(const std::string& world, const std::string& stage, std::string_view stateName);
+    /// Measures the time from the start when it was of the same stage.
+    void SendEndEvent(const std::string& world, const std::string& stage, std::string_view stateName,
+                      bool isComplete) const;
+
+    DateTime _startTime = Time::LocalNow();
+    // The last stage that was started.
+    std::string _lastStage;
+    std::string _lastWorld;
+    std::string _lastStateName;
 };
 
 class CustomEventHandler_EventAnalytics final : public ICustomEventHandler {
@@ -82,6 +125,9 @@ class ResourceEventHandler_EventAnalytics final : public IResourceEventHandler {
 public:
     void Source(const ResourceInfo& earned) override;
     void Sink(const ResourceInfo& spent) override;
+
+private:
+    static void SendEventAnalyticsEvent(EAnalyticsEvent event, const ResourceInfo& info);
 };
 
 /// The service reports notifications by itself.

@@ -5,17 +5,17 @@
 
 namespace Tallowick::Core::AnalyticsV2::Handlers {
 
-const StageSettings& StageNaming() {
+const _StageSettings& StageNaming() {
     const AnalyticsV2Settings* settings = AnalyticsSender::Settings();
-    return settings ? settings->StageSettings : Engine::Local<StageSettings>();
+    return settings ? settings->StageSettings() : Engine::Local<_StageSettings>();
 }
 
-std::string WorldText(const std::optional<TypedId>& world, int digits) {
-    return world ? fmt::format("{}_{:0{}}", world->Type.value_or(StageNaming().Prefix_World), world->Id, digits) : "";
+std::string WorldText(const std::optional<TypedId>& world) {
+    return world ? fmt::format("{}_{}", world->Type.value_or(StageNaming().Prefix_World()), world->Id) : "";
 }
 
-std::string StageText(const TypedId& stage, int digits) {
-    return fmt::format("{}_{:0{}}", stage.Type.value_or(StageNaming().Prefix_Stage), stage.Id, digits);
+std::string StageText(const TypedId& stage) {
+    return fmt::format("{}_{}", stage.Type.value_or(StageNaming().Prefix_Stage()), stage.Id);
 }
 
 std::string FunnelText(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) {

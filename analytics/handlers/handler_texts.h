@@ -6,10 +6,10 @@
 namespace Tallowick::Core::AnalyticsV2::Handlers {
 
 /// From the settings asset; the defaults when it is missing.
-const StageSettings& StageNaming();
-/// "world_2", or "world_002" with three `digits`. Empty for a stage without a world.
-std::string WorldText(const std::optional<TypedId>& world, int digits = 1);
-std::string StageText(const TypedId& stage, int digits = 1);
+const _StageSettings& StageNaming();
+/// "world_2". Empty for a stage without a world.
+std::string WorldText(const std::optional<TypedId>& world);
+std::string StageText(const TypedId& stage);
 /// "Tutorial:intro:Open"
 std::string FunnelText(EFunnelCategory category, EFunnelAction action, std::string_view eventLog);
 

@@ -14,14 +14,6 @@ using Kind = LiveOps::ProgressionKind;
 /// By `AdKind`; native ads are not reported.
 constexpr std::array<std::string_view, 4> kAdEventNames{"ad_op", "ad_is", "ad_rv", "ad_bn"};
 
-/// Under the same key a text wins over an integer, and an integer over a real.
-void AppendUserProperties(Parameters& parameters) {
-    const CustomEventParams& properties = AnalyticsSender::UserProperties();
-    for (const auto& [name, value] : properties.Doubles) parameters[name] = ToText(value);
-    for (const auto& [name, value] : properties.Longs) parameters[name] = ToText(value);
-    for (const auto& [name, value] : properties.Strings) parameters[name] = value;
-}
-
 Parameters AdParameters(const AdEvent& event) {
     Parameters parameters{{"action", ToText(event.Operation)}};
     parameters[event.Revenue || event.Operation == AdOperation::Click ? "unit_id" : "placement"] = event.Subject;
@@ -68,7 +60,7 @@ void AdEventHandler_LiveOps::Send(const AdEvent& event) {
     if (kind == AdKind::Rewarded) {
         if (event.Operation == AdOperation::Complete)
             service.RecordAdImpression(LiveOps::AdType::Reward, event.Subject);
-        AppendUserProperties(parameters);
+        AnalyticsSender::TryAppendUserPropertiesTo(parameters);
     } else if (kind != AdKind::Banner && event.Operation == AdOperation::Show) {
         service.RecordAdImpression(LiveOps::AdType::Interstitial, event.Subject);
     }
@@ -88,10 +80,11 @@ void StageEventHandler_LiveOps::FailStage(const StageInfo& stage) {
 }
 
 void DesignEventHandler_LiveOps::SendEvent(std::span<const std::string_view> names, std::optional<float> eventValue) {
-    constexpr std::array kCategoryKeys{"category_main", "category_sub_1", "category_sub_2"};
-    Parameters parameters{{"call_cnt", ToText(AddCallCount(names.back()))}, {"event_name", ToText(names.back())}};
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) parameters[kCategoryKeys.at(i)] = names[i];
-    if (eventValue) parameters["event_value"] = ToText(*eventValue);
+    constexpr std::array kCategoryKeys{KEY_CATEGORY_MAIN, KEY_CATEGORY_SUB_1, KEY_CATEGORY_SUB_2};
+    Parameters parameters{{std::string(KEY_CALL_COUNT), ToText(AddCallCount(names.back()))},
+                          {std::string(KEY_EVENT_NAME), ToText(names.back())}};
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) parameters[std::string(kCategoryKeys.at(i))] = names[i];
+    if (eventValue) parameters[std::string(KEY_EVENT_VALUE)] = ToText(*eventValue);
     LiveOps::Current().SendCustomEvent(names.front(), parameters);
 }
 
@@ -104,7 +97,7 @@ void FunnelEventHandler_LiveOps::SendFunnelEvent(EFunnelCategory category, EFunn
 
 void CustomEventHandler_LiveOps::SendCustomEvent(std::string_view eventName, const CustomEventParams& parameters) {
     Parameters sent;
-    AppendUserProperties(sent);
+    AnalyticsSender::TryAppendUserPropertiesTo(sent);
     parameters.ForEach([&](const std::string& name, const auto& value) { sent[name] = ToText(value); });
     LiveOps::Current().SendCustomEvent(eventName, sent);
 }

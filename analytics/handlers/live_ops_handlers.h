@@ -5,7 +5,8 @@
 /// Each family of events in the terms of the live-ops service.
 namespace Tallowick::Core::AnalyticsV2::Handlers {
 
-class AdEventHandler_LiveOps final : public IAdsEventHandler {
+/// For all formats but native ads.
+class AdEventHandler_LiveOps : public IAdsEventHandler {
 public:
     explicit AdEventHandler_LiveOps(AdKind kind) : kind(kind) {}
     void Send(const AdEvent& event) override;
@@ -13,6 +14,10 @@ public:
 private:
     AdKind kind;
 };
+using OpenAdEventHandler_LiveOps = AdEventHandlerOf<AdEventHandler_LiveOps, AdKind::OpenAd>;
+using InterstitialEventHandler_LiveOps = AdEventHandlerOf<AdEventHandler_LiveOps, AdKind::Interstitial>;
+using RewardedEventHandler_LiveOps = AdEventHandlerOf<AdEventHandler_LiveOps, AdKind::Rewarded>;
+using BannerEventHandler_LiveOps = AdEventHandlerOf<AdEventHandler_LiveOps, AdKind::Banner>;
 
 class StageEventHandler_LiveOps final : public IStageEventHandler {
 public:
@@ -23,6 +28,14 @@ public:
 
 class DesignEventHandler_LiveOps final : public IDesignEventHandler {
 public:
+    // The parameters' keys.
+    static constexpr std::string_view KEY_CALL_COUNT = "call_cnt";  ///< How often the event was sent before.
+    static constexpr std::string_view KEY_CATEGORY_MAIN = "category_main";
+    static constexpr std::string_view KEY_CATEGORY_SUB_1 = "category_sub_1";
+    static constexpr std::string_view KEY_CATEGORY_SUB_2 = "category_sub_2";
+    static constexpr std::string_view KEY_EVENT_NAME = "event_name";
+    static constexpr std::string_view KEY_EVENT_VALUE = "event_value";
+
     void SendEvent(std::span<const std::string_view> names, std::optional<float> eventValue) override;
 };
 

@@ -20,7 +20,7 @@ void FpsMonitor::Pause() {
 }
 
 void FpsMonitor::Resume() {
-    if (pauseStartTime && window) window->startTime += Time::Unscaled() - *pauseStartTime;
+    if (pauseStartTime && window) window->totalPauseDuration += Time::Unscaled() - *pauseStartTime;
     pauseStartTime.reset();
 }
 
@@ -30,33 +30,36 @@ void FpsMonitor::Measure() {
     const float fps = std::round(1000 / Time::UnscaledDelta()) / 1000;
     window->minFps = std::min(window->minFps, fps);
     window->maxFps = std::max(window->maxFps, fps);
-    ++window->frameCount;
+    ++window->totalFrameCount;
 
-    const bool wasLow = std::exchange(isLowFpsTriggered, fps < kTargetFps);
-    if (isLowFpsTriggered && !wasLow && window->onLowFps) window->onLowFps(fps);
+    const bool wasLow = std::exchange(isLowFpsTriggered, fps < targetFps);
+    if (isLowFpsTriggered && !wasLow && window->OnLowFpsEvent) window->OnLowFpsEvent(fps);
 
     if (!window) return;
-    const auto totalTime = static_cast<float>(Time::Unscaled() - window->startTime);
-    if (totalTime < kMeasurementDuration) return;
+    const auto totalTime = static_cast<float>(Time::Unscaled() - window->startTime - window->totalPauseDuration);
+    if (totalTime < measurementDuration) return;
     const Window done = *std::exchange(window, std::nullopt);
-    done.onComplete(kMeasurementDuration, done.minFps, done.maxFps, static_cast<float>(done.frameCount) / totalTime);
+    done.OnMeasurementComplete(measurementDuration, done.minFps, done.maxFps,
+                               static_cast<float>(done.totalFrameCount) / totalTime);
 }
 
 void PerformanceManager::StartMeasurement() {
-    fpsMonitor.StartMeasurement([this](float duration, float minFps, float maxFps, float avgFps) {
-        SendFpsDataAsync(duration, minFps, maxFps, avgFps);
-        StartMeasurement();
-    });
+    fpsMonitor.StartMeasurement(std::bind_front(&PerformanceManager::OnMeasurementComplete, this));
+}
+
+void PerformanceManager::OnMeasurementComplete(float duration, float minFps, float maxFps, float avgFps) {
+    SendFpsDataAsync(duration, minFps, maxFps, avgFps);
+    StartMeasurement();
 }
 
 void PerformanceManager::SendFpsDataAsync(float duration, float minFps, float maxFps, float avgFps) {
-    const int playtime = ++windowsDone * static_cast<int>(duration);
+    const int playtime = _sendCounter++ * static_cast<int>(duration);
     Tallowick::Core::AnalyticsV2::Handlers::TwAnalyticHelper::Log(playtime, minFps, maxFps, avgFps);
 }
 
 void PerformanceManager::Cleanup() {
     fpsMonitor.StopMeasurement();
-    windowsDone = 0;
+    _sendCounter = 1;
 }
 
 }  // namespace TwPerformance

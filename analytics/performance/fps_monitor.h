@@ -10,8 +10,8 @@ public:
     using OnComplete = std::function<void(float duration, float minFps, float maxFps, float avgFps)>;
     using OnLowFps = std::function<void(float fps)>;
 
-    static constexpr float kMeasurementDuration = 100;  ///< Seconds.
-    static constexpr float kTargetFps = 20;
+    static constexpr float measurementDuration = 100;  ///< Seconds.
+    static constexpr float targetFps = 20;
 
     FpsMonitor();
 
@@ -23,10 +23,11 @@ public:
 
 private:
     struct Window {
-        OnComplete onComplete;
-        OnLowFps onLowFps;
-        double startTime = 0;  ///< Unscaled seconds; it moves on by the length of each pause.
-        int frameCount = 0;
+        OnComplete OnMeasurementComplete;
+        OnLowFps OnLowFpsEvent;
+        double startTime = 0;           ///< Unscaled seconds.
+        double totalPauseDuration = 0;  ///< Seconds paused since the start, which the window does not count.
+        int totalFrameCount = 0;
         float minFps = std::numeric_limits<float>::max();
         float maxFps = std::numeric_limits<float>::lowest();
     };
@@ -44,6 +45,8 @@ public:
     static PerformanceManager& Instance() { return Platform::Engine::Local<PerformanceManager>(); }
 
     void StartMeasurement();
+    /// Reports the window and begins the next.
+    void OnMeasurementComplete(float duration, float minFps, float maxFps, float avgFps);
     void Pause() { fpsMonitor.Pause(); }
     void Resume() { fpsMonitor.Resume(); }
     /// Reports one window.
@@ -53,7 +56,7 @@ public:
 
 private:
     FpsMonitor fpsMonitor;
-    int windowsDone = 0;
+    int _sendCounter = 1;  ///< The number of the next window to report.
 };
 
 }  // namespace TwPerformance

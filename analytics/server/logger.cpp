@@ -1,6 +1,7 @@
 #include "analytics/server/logger.h"
 
 #include "analytics/record_files.h"
+#include "platform/base/text_format.h"
 
 namespace Tallowick::Analytics::Server {
 namespace {
@@ -20,6 +21,32 @@ Logger::Logger() : url(ServerAddress("TARNMOOR_COLLECTION_URL", "/write_to_bigqu
 
 void Logger::Log(ETableType table, std::string_view json) {
     if (MaySend(table)) Post(table, json, [] {});
+}
+
+void Logger::LogBigQuery(const BigQueryRow& row, bool immediately) {
+    std::string json = DictionaryToJson(row);
+    if (immediately) return Log(ETableType::_ga, json);
+    StackedLog(ETableType::_ga, std::move(json));
+}
+
+std::string Logger::DictionaryToJson(const BigQueryRow& row) {
+    std::string json;
+    for (const auto& [key, value] : row) {
+        json += fmt::format("{}{}:", json.empty() ? '{' : ',', Json(key).Dump());
+        AppendValue(json, value);
+    }
+    return json.empty() ? "{}" : json + '}';
+}
+
+void Logger::AppendValue(std::string& json, const BigQueryValue& value) {
+    const auto* real = std::get_if<double>(&value);
+    if (!real || !std::isfinite(*real)) {
+        json += Json(std::visit([](const auto& held) -> std::string { return ToText(held); }, value)).Dump();
+        return;
+    }
+    std::string number = ToText(*real);
+    std::ranges::replace(number, 'E', 'e');
+    json += number;
 }
 
 void Logger::StackedLog(ETableType table, std::string json) {

@@ -26,6 +26,16 @@ public:
     void Log(ETableType table, std::string_view json);
     /// Sends the row when its batch is full.
     void StackedLog(ETableType table, std::string json);
+
+    /// A value of a custom event's row. Texts and integers are sent as JSON strings, and only reals as numbers.
+    using BigQueryValue = std::variant<std::string, std::int64_t, double>;
+    /// A custom event's row: its name, then the common fields, then its parameters.
+    using BigQueryRow = OrderedMap<std::string, BigQueryValue>;
+    /// Sends the custom event's row `immediately`, or with its batch.
+    void LogBigQuery(const BigQueryRow& row, bool immediately);
+    /// The row as one flat JSON object.
+    static std::string DictionaryToJson(const BigQueryRow& row);
+    static void AppendValue(std::string& json, const BigQueryValue& value);
     /// Sends the full batches that earlier runs left.
     void SendPending();
 

@@ -8,7 +8,8 @@ namespace Tallowick::Analytics::Server {
 
 namespace FileSaveUtil = Core::FileSaveUtil;
 
-PendingRows::PendingRows(std::string_view tableName) : countFile(fmt::format("lg_pfs{}", tableName)) {
+PendingRows::PendingRows(std::string_view tableName)
+    : countFile(fmt::format("{}{}", PREFIX_FILENAME_STACKED, tableName)) {
     const std::string count = FileSaveUtil::Load(countFile);
     std::from_chars(count.data(), count.data() + count.size(), nextNumber);
     for (int number = std::max(nextNumber, kLimit) - kLimit; number < nextNumber; ++number) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Tallowick::Analytics::Server {
 
@@ -12,6 +13,8 @@ namespace Tallowick::Analytics::Server {
 class PendingRows {
 public:
     static constexpr int kLimit = 1000;  ///< Beyond it the oldest row is dropped.
+    /// The count file is this and the table's name; each row's file adds "_" and the row's number.
+    static constexpr std::string_view PREFIX_FILENAME_STACKED = "lg_pfs";
 
     /// Loads what earlier runs left.
     explicit PendingRows(std::string_view tableName);

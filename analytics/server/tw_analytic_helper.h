@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/debug_logger.h"
 #include "analytics/events/event_records.h"
 
 namespace Tallowick::Core::AnalyticsV2::Handlers {
@@ -23,6 +24,19 @@ public:
     static void Log(std::string_view eventName, const CustomEventParams& parameters, bool immediately);
     /// The frame rates of the window that ended after `playtime` seconds.
     static void Log(int playtime, float minFps, float maxFps, float avgFps);
+
+    /// Hands `onAppend` each parameter whose value passes `onValidateValue`, and tells of it. Either may be empty.
+    template <class TParam, class TValue = decltype(TParam::Value)>
+    static void TryAppend(const std::vector<TParam>& parameters,
+                          const std::type_identity_t<std::function<bool(const TValue&)>>& onValidateValue,
+                          const std::type_identity_t<std::function<void(const TParam&)>>& onAppend) {
+        for (const TParam& parameter : parameters) {
+            if (onValidateValue && !onValidateValue(parameter.Value)) continue;
+            if (onAppend) onAppend(parameter);
+            DebugLogger::Log("TwAnalyticHelper", "TryAppend", "name: {0},  value: {1}", parameter.Name,
+                             parameter.Value);
+        }
+    }
 };
 
 }  // namespace Tallowick::Core::AnalyticsV2::Handlers

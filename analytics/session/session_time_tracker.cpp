@@ -7,7 +7,10 @@ namespace Tallowick::Analytics::Session {
 namespace {
 
 std::optional<TimeTracker>& Tracker() {
-    return Engine::Local<std::optional<TimeTracker>>();
+    struct State {
+        std::optional<TimeTracker> _timeTracker;
+    };
+    return Engine::Local<State>()._timeTracker;
 }
 
 const SessionData& Data() {

@@ -4,48 +4,49 @@ namespace Tallowick::Analytics::Session {
 
 using namespace std::chrono_literals;
 
-TimeTracker::TimeTracker(SessionData record) : data(std::move(record)) {
-    Engine::Current().On(Phase::Input).Subscribe(this, &TimeTracker::Update);
-    Update();
+TimeTracker::TimeTracker(SessionData record) : _sessionData(std::move(record)) {
+    Engine::Current().On(Phase::Input).Subscribe(this, &TimeTracker::TrackSessionTime);
+    TrackSessionTime();
 }
 
 void TimeTracker::Stop() {
-    if (!writer.joinable()) return;
+    if (!std::exchange(_isRunning, false)) return;
     Engine::Current().On(Phase::Input).UnsubscribeAll(this);
-    data.LastSessionEndTime = Time::UtcNow();
+    _sessionData.LastSessionEndTime = Time::UtcNow();
     Publish();
     writer.request_stop();
     writer.join();
 }
 
-void TimeTracker::Update() {
+void TimeTracker::TrackSessionTime() {
     constexpr double kRoundingSlack = 1e-6;  // Sixty sixtieths fall a little short of a second.
     const double late = Time::Real() + kRoundingSlack - nextTickTime;
     if (late < 0) return;
     const int due = static_cast<int>(late) + 1;
     nextTickTime += due;
-    if (isPaused) return;
+    if (_isPaused) return;
     // Nobody was playing while the machine slept.
-    const int played = std::chrono::seconds(due) > kSessionTimeout ? 1 : due;
+    const int played = std::chrono::seconds(due) > SessionTimeoutMinutes ? 1 : due;
     for (int i = 0; i < played; ++i) Tick();
     Publish();
 }
 
 void TimeTracker::Tick() {
     const DateTime now = Time::UtcNow();
-    if (std::chrono::abs(now - std::exchange(lastCheckedTime, now)) > kSessionTimeout) {
-        data.SessionStartTime = now;
-        data.ElapsedTime = {};
-        ++data.SessionCount;
+    if (std::chrono::abs(now - std::exchange(_lastCheckedTime, now)) > SessionTimeoutMinutes) {
+        _sessionData.SessionStartTime = now;
+        _sessionData.ElapsedTime = {};
+        ++_sessionData.SessionCount;
     }
-    if (std::exchange(data.CurrentDate, now.Date()) != now.Date()) data.TodayPlayTime = {};
-    for (TimeSpan* span : {&data.ElapsedTime, &data.TodayPlayTime, &data.TotalPlayTime, &data.UserTotalPlayTime})
+    if (std::exchange(_sessionData.CurrentDate, now.Date()) != now.Date()) _sessionData.TodayPlayTime = {};
+    for (TimeSpan* span : {&_sessionData.ElapsedTime, &_sessionData.TodayPlayTime, &_sessionData.TotalPlayTime,
+                           &_sessionData.UserTotalPlayTime})
         *span += 1s;
 }
 
 void TimeTracker::Publish() {
     const std::scoped_lock lock(mutex);
-    published = data;
+    published = _sessionData;
     if (!std::exchange(isUnsaved, true)) changed.notify_one();
 }
 

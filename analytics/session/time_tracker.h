@@ -14,31 +14,33 @@ namespace Tallowick::Analytics::Session {
 class TimeTracker : public Referable {
 public:
     /// A longer gap between two counted seconds begins a new session.
-    static constexpr std::chrono::minutes kSessionTimeout{5};
+    static constexpr std::chrono::minutes SessionTimeoutMinutes{5};
 
     static bool ShouldStartNewSession(const SessionData& record, DateTime now) {
-        return now - record.LastSessionEndTime > kSessionTimeout;
+        return now - record.LastSessionEndTime > SessionTimeoutMinutes;
     }
 
     /// Counts the first second at once.
     explicit TimeTracker(SessionData record);
 
-    const SessionData& Data() const { return data; }
-    void SetPaused(bool paused) { isPaused = paused; }
+    const SessionData& Data() const { return _sessionData; }
+    void SetPaused(bool paused) { _isPaused = paused; }
     /// Stamps the session's end, and returns when the file holds it. Nothing is counted afterwards.
     void Stop();
 
 private:
-    void Update();
+    /// Counts the seconds that have passed since the last frame.
+    void TrackSessionTime();
     void Tick();
     void Publish();
     void KeepSaved(const std::stop_token& stop);
 
     const Path file = SessionFileManager::FilePath();
-    SessionData data;
-    DateTime lastCheckedTime = Time::UtcNow();
-    double nextTickTime = Time::Real();  ///< Real seconds.
-    bool isPaused = false;
+    SessionData _sessionData;
+    DateTime _lastCheckedTime = Time::UtcNow();  ///< Of the last second counted.
+    double nextTickTime = Time::Real();          ///< Real seconds.
+    bool _isPaused = false;
+    bool _isRunning = true;  ///< Until `Stop`.
 
     std::mutex mutex;  ///< Guards `published` and `isUnsaved`.
     std::condition_variable_any changed;

@@ -1,15 +1,23 @@
 #include "analytics/analytics_helper.h"
+#include "analytics/handlers/dummy_handlers.h"
 #include "app/purchases/payments.h"
 #include "app/social.h"
+#include "app/user.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/live_ops.h"
 #include "tests/analytics/analytics_test.h"
+#include "tests/support/error_log.h"
 
 namespace Testing {
 namespace {
 
 using Events = AnalyticsTest;
+using Tokens = Core::AnalyticsCommon::AttributionEventSettings;
+
+bool IsAnyEntry(const LogEntry&) {
+    return true;
+}
 
 TEST_F(Events, FirstOpenIsSentOnceAndAnUpdateMakesTheUserOld) {
     AttributionService::Current().Answer = {"id", "Ads", "summer (123)"};
@@ -120,6 +128,75 @@ TEST_F(Events, CustomAndDesignEventsCarryTheirParameters) {
     EXPECT_EQ(Sent("game_metrics"), "call:design,name:Open\ncall:design,name:Shop:Open,value:3.5\n");
     EXPECT_THAT(Sent("live_ops"),
                 HasSubstr("name:Shop,parameters:{call_cnt:1,event_name:Open,category_main:Shop,event_value:3.5}"));
+}
+
+TEST_F(Events, AStandInSendsNothingButCountsWhatItsFormatShows) {
+    Start();
+    LogLines<IsAnyEntry> lines;
+    Handlers::InterstitialEventHandler_Dummy interstitial;
+    Handlers::BannerEventHanlder_Dummy banner;
+    interstitial.Send({AdOperation::Show, "gem"});
+    banner.Send({AdOperation::Show, "top"});
+
+    EXPECT_EQ(Core::User::AdImpressionCount(), 1);
+    EXPECT_EQ(Core::User::IsImpressionCount(), 1);
+    EXPECT_THAT(
+        lines.Take(),
+        testing::AllOf(testing::Contains("<color=#88ff55>[AnalyticsV2.Interstitial.Show]</color> placement: gem,  "
+                                         "adImpCnt: 1,  rvImpCnt: 0"),
+                       testing::Contains("<color=#88ff55>[AnalyticsV2.Banner.Show]</color> placement: top")));
+    EXPECT_EQ(Sent("attribution"), "");
+}
+
+TEST_F(Events, TokensAreLookedUpByStyleAndMilestoneAndTheLaterEntryCounts) {
+    WriteContent("Tallowick/AttributionEventSettings.json", R"({
+        "_firstOpenEventInfos": [{"FirstOpenStyleEnum": "App", "EventToken": "old"},
+                                 {"FirstOpenStyleEnum": "App", "EventToken": "open"},
+                                 {"FirstOpenStyleEnum": "Unknown", "EventToken": "never"}],
+        "_specificValueEventInfos": [
+            {"ValueStyleEnum": "Level", "ActionStyleEnum": "Start", "Value": 3, "EventToken": "start_3"},
+            {"ValueStyleEnum": "Level", "ActionStyleEnum": "End", "Value": 3, "EventToken": ""},
+            {"ValueStyleEnum": "Level", "ActionStyleEnum": "Unknown", "Value": 4, "EventToken": "never"}],
+        "_iapEventInfos": [{"ActionStyleEnum": "NoAds", "EventToken": ""}]})");
+    const Tokens& tokens = Tokens::Instance();
+    std::string token;
+    EXPECT_TRUE(tokens.TryGetFirstOpenEventToken(Tokens::EFirstOpenStyle::App, token));
+    EXPECT_EQ(token, "open");
+    EXPECT_FALSE(tokens.TryGetFirstOpenEventToken(Tokens::EFirstOpenStyle::Unknown, token));
+    EXPECT_EQ(token, "");
+
+    using enum Tokens::ESpecificActionStyle;
+    EXPECT_TRUE(tokens.TryGetSpecificEventToken(Tokens::ESpecificValueStyle::Level, Start, 3, token));
+    EXPECT_EQ(token, "start_3");
+    // An entry without a token still holds its milestone, so that nothing is sent for it.
+    EXPECT_TRUE(tokens.TryGetSpecificEventToken(Tokens::ESpecificValueStyle::Level, End, 3, token));
+    EXPECT_FALSE(tokens.TryGetSpecificEventToken(Tokens::ESpecificValueStyle::Level, Unknown, 4, token));
+    EXPECT_FALSE(tokens.TryGetIapEventToken(Tokens::EIapActionStyle::NoAds, token));
+    EXPECT_FALSE(tokens.HasIapCommonEventToken());
+    EXPECT_EQ(Tokens::GetHashCode(Tokens::ESpecificValueStyle::AdImpression_All, Allways, 10), "20_3_10");
+
+    // The older asset knows thirteen counts, and ships tokens for some.
+    const std::map<int, std::string>& impressions = Util::ImpressionTokenSet();
+    EXPECT_THAT(impressions, SizeIs(13));
+    EXPECT_EQ(impressions.at(10), "ads_10");
+    EXPECT_EQ(impressions.at(3), "");
+}
+
+TEST_F(Events, UnderOneKeyATextPropertyWinsOverTheNumbers) {
+    AnalyticsSender::AddUserProperty("k", std::int64_t{1});
+    AnalyticsSender::AddUserProperty("k", 2.5);
+    AnalyticsSender::AddUserProperty("k", std::string("text"));
+    AnalyticsSender::AddUserProperty("n", std::int64_t{1});
+    AnalyticsSender::AddUserProperty("n", std::int64_t{7});
+    OrderedMap<std::string, std::string> sent{{"k", "own"}};
+    AnalyticsSender::TryAppendUserPropertiesTo(sent);
+    EXPECT_EQ(sent, (OrderedMap<std::string, std::string>{{"k", "text"}, {"n", "7"}}));
+
+    // Then an integer wins over a real.
+    AnalyticsSender::RemoveUserProperty("k", std::string());
+    sent = {};
+    AnalyticsSender::TryAppendUserPropertiesTo(sent);
+    EXPECT_EQ(sent, (OrderedMap<std::string, std::string>{{"k", "1"}, {"n", "7"}}));
 }
 
 }  // namespace

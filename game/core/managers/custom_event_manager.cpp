@@ -96,14 +96,22 @@ void CustomEventManager::InitializeStatistics() {
     stats.stageLevel = std::clamp(prefs.GetInt(kStageLevelKey, 1), 1, kMaxStage);
     stats.moneyQuantity = prefs.GetInt(kMoneyKey);
     stats.gemQuantity = prefs.GetInt(kGemKey);
-    for (int stage = 1; stage <= stats.stageLevel; ++stage) {
-        stats.stagePlaytimes[stage] = prefs.GetFloat(PlaytimeKey(stage));
-        stats.stageMoneySpend[stage] = prefs.GetInt(MoneySpendKey(stage));
-    }
+    LoadStagePlaytimes();
+    LoadStageMoneySpend();
     stats.challengePlaytime = prefs.GetFloat(kChallengeKey);
     stats.totalPlaytime = SumOfPlaytimes();
     stats.lastPermanentUpgradeTime = prefs.GetFloat(kLastUpgradeKey);
     SaveStatistics();
+}
+
+void CustomEventManager::LoadStagePlaytimes() {
+    for (int stage = 1; stage <= stats.stageLevel; ++stage)
+        stats.stagePlaytimes[stage] = Prefs().GetFloat(PlaytimeKey(stage));
+}
+
+void CustomEventManager::LoadStageMoneySpend() {
+    for (int stage = 1; stage <= stats.stageLevel; ++stage)
+        stats.stageMoneySpend[stage] = Prefs().GetInt(MoneySpendKey(stage));
 }
 
 void CustomEventManager::SaveStatistics() const {
@@ -139,16 +147,17 @@ CustomEventManager::Parameters CustomEventManager::WithProgress(const Parameters
 
 void CustomEventManager::LogEvent(CustomEventType eventType, const Parameters& parameters) {
     if (!Tallowick::Core::Loader::IsDone()) return;
-    std::vector<AnalyticsV2::CustomEventStringParam> texts;
-    std::vector<AnalyticsV2::CustomEventLongParam> integers;
-    std::vector<AnalyticsV2::CustomEventDoubleParam> reals;
+    AnalyticsV2::CustomEventStringParamGroup stringParamGroup;
+    AnalyticsV2::CustomEventLongParamGroup longParamGroup;
+    AnalyticsV2::CustomEventDoubleParamGroup doubleParamGroup;
     for (const auto& [key, value] : parameters) {
-        if (const auto* text = std::get_if<std::string>(&value)) texts.push_back({key, *text});
-        if (const auto* integer = std::get_if<int>(&value)) integers.push_back({key, *integer});
-        if (const auto* real = std::get_if<float>(&value)) reals.push_back({key, *real});
+        if (const auto* text = std::get_if<std::string>(&value)) stringParamGroup.Add(key, *text);
+        if (const auto* integer = std::get_if<int>(&value)) longParamGroup.Add(key, *integer);
+        if (const auto* real = std::get_if<float>(&value)) doubleParamGroup.Add(key, *real);
     }
     try {
-        AnalyticsV2::AnalyticsSender::CustomEvent().Send(EnumName(eventType), texts, integers, reals);
+        AnalyticsV2::AnalyticsSender::CustomEvent().Send(EnumName(eventType), stringParamGroup.ToList(),
+                                                         longParamGroup.ToList(), doubleParamGroup.ToList());
     } catch (const std::exception& error) {
         Log::Error("Analytics event logging failed: {}", error.what());
     }

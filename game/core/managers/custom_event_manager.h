@@ -78,6 +78,9 @@ public:
 
 private:
     void InitializeStatistics();
+    // Of every stage up to the highest that was opened.
+    void LoadStagePlaytimes();
+    void LoadStageMoneySpend();
     void RefreshDays();
     float SumOfPlaytimes() const;
     /// What every event tells, followed by `more`.
