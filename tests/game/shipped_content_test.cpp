@@ -1,9 +1,11 @@
 #include <set>
 
 #include "game/world/actors/tasker_controller.h"
+#include "game/world/helpers/waypoints.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
+#include "game/world/stations/money_pile.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/store_manager.h"
 #include "game/world/tasks/task_manager.h"
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, MarkingTest, testing::Values("Map_01", "Map_02
 TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCome) {
     // Half the width of a marking and of its words; half the width of a pick-up's glow and of a person, and the floor
     // that a person hides behind them as the camera looks down.
-    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f, kBehindPerson = 1.3f;
+    constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f, kBehindPerson = 1.3f,
+                    kPile = 0.55f;
     const Transform& view = Object("Managers/PlayerView").GetTransform();
     const Vec3 ahead = Normalized(Flat(view.Forward())), across = Normalized(Flat(view.Right()));
     const auto hides = [&](const Vec3& person, const Vec3& marking) {
@@ -194,11 +197,22 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCom
         for (const Ref<Transform>& point : spawnPoints)
             EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp)
                 << point->Object().Path() << " on " << name;
-        // Staff rest where they were bought.
         for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
-            if (!earlier->unlockable->GetComponent<TaskerController>()) continue;
-            EXPECT_FALSE(hides(earlier->unlockable->Position(), marking))
-                << earlier->unlockable->Object().Path() << " before " << name;
+            const SceneObject& built = earlier->unlockable->Object();
+            // Staff rest where they were bought, and guests wait in the lines of the counters that stand.
+            if (built.GetComponent<TaskerController>())
+                EXPECT_FALSE(hides(earlier->unlockable->Position(), marking)) << built.Path() << " before " << name;
+            if (const Ref<Counter> counter = built.GetComponent<Counter>()) {
+                const Waypoints& line = *counter->Queue.queuePoints;
+                for (int place = 0; place < line.GetPointCount(); ++place)
+                    EXPECT_FALSE(hides(line.GetPoint(place).Position(), marking))
+                        << built.Path() << "'s line before " << name;
+            }
+            // The cash that piles up on the floor beside what stands.
+            for (const Ref<MoneyPile>& pile : built.GetComponentsInChildren<MoneyPile>(Search::All)) {
+                EXPECT_GE(glm::distance(Flat(pile->Position()), marking), kMarking + kPile)
+                    << pile->Object().Path() << " before " << name;
+            }
         }
     }
 }
