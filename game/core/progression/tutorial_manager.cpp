@@ -230,8 +230,8 @@ bool TutorialManager::IsDeedDone(const InteractArea& zone) const {
 
 Ref<Transform> TutorialManager::LeadTo(Ref<Transform> target) const {
     const Ref<InteractArea> zone = target ? target->Object().GetComponentInParent<InteractArea>() : nullptr;
-    if (!zone || StationsAt<Dishwasher>(*zone).empty() || playerStack->HasItem(StackType::TRASH)) return target;
-    // Nothing to throw away yet: first to the zone of a table with trash on it.
+    if (!zone || StationsAt<Dishwasher>(*zone).empty() || playerStack->Count() > 0) return target;
+    // Empty hands have nothing to throw away: first to the zone of a table with trash on it, which only they can clear.
     std::vector<Ref<Transform>> trash;
     for (const Ref<TableSeat>& seat : StoreManager::Instance()->TableSeatList) {
         if (!seat->DirtySeat || !seat->DirtySeat->IsDirty) continue;
