@@ -140,9 +140,7 @@ TEST_P(MapTest, EveryFoodWhoseLineIsSoldIsOrderedThereOnceItsMachineStands) {
     };
     // The foods that something on the map orders.
     std::set<StackType> ordered;
-    const auto ordersTheMenu = [&] {
-        ordered.insert(kFoods.begin(), kFoods.begin() + StoreManager::kMostFoodsOnMenu);
-    };
+    const auto ordersTheMenu = [&] { ordered.insert(kFoods.begin(), kFoods.begin() + StoreManager::kMostFoodsOnMenu); };
     for (const Ref<TableSeat>& seat : All<TableSeat>()) {
         if (seat->IsFixedOrder) {
             ordered.insert(seat->FixedOrderStackType);
@@ -160,7 +158,8 @@ TEST_P(MapTest, EveryFoodWhoseLineIsSoldIsOrderedThereOnceItsMachineStands) {
     for (const UnlockableItem& item : sequence) {
         const Ref<CookingMachine> machine = item.unlockable->GetComponent<CookingMachine>();
         if (!machine) continue;
-        EXPECT_TRUE(ordered.contains(machine->FoodTemplate->Type)) << machine->Object().Path() << " makes what nobody orders";
+        EXPECT_TRUE(ordered.contains(machine->FoodTemplate->Type))
+            << machine->Object().Path() << " makes what nobody orders";
     }
     // A seat that always orders one food must not come before that food is made: its customers would wait for ever.
     for (const Ref<TableSeat>& seat : All<TableSeat>()) {

@@ -81,8 +81,8 @@ void Observer::WatchStaffLevels() {
         for (const int level = map->GetStatLevel(kStaffStats[i]); staffLevels[i] < level;) {
             ++staffLevels[i];
             ++report.StaffLevelsBought;
-            remark(fmt::format("Staff level {} for the {}; {} orders so far", staffLevels[i],
-                               StaffName(kStaffStats[i]), report.OrdersServed));
+            remark(fmt::format("Staff level {} for the {}; {} orders so far", staffLevels[i], StaffName(kStaffStats[i]),
+                               report.OrdersServed));
         }
     }
 }

@@ -31,11 +31,11 @@ void TallowickCoreWrapper::ShowRewardVideo(ERewardedPlacement placement, std::fu
         return;
     }
     Video().isShowing = true;
-    Tallowick::Orvane::Ads::AdsHelper::RewardedVideo::Show(
-        placement, [callback = std::move(callback)](bool isRewarded) {
-            Video().isShowing = false;
-            if (callback) callback(isRewarded);
-        });
+    auto answer = [callback = std::move(callback)](bool isRewarded) {
+        Video().isShowing = false;
+        if (callback) callback(isRewarded);
+    };
+    Tallowick::Orvane::Ads::AdsHelper::RewardedVideo::Show(placement, std::move(answer));
 }
 
 void TallowickCoreWrapper::ShowInappReview() {

@@ -59,10 +59,8 @@ void Pace::LookAround(double now) {
 double Pace::TakingsPerMinute() const {
     // A map opened a moment ago has not shown its pace yet, so the first minute counts whole.
     const double seconds = std::clamp(Time::Now() - openedAt, 60.0, kWindow);
-    const std::int64_t sum =
-        std::accumulate(rises.begin(), rises.end(), std::int64_t{0}, [](auto sum, const Rise& rise) {
-            return sum + rise.Amount;
-        });
+    const std::int64_t sum = std::accumulate(rises.begin(), rises.end(), std::int64_t{0},
+                                             [](auto sum, const Rise& rise) { return sum + rise.Amount; });
     return static_cast<double>(sum) * 60 / seconds;
 }
 

@@ -102,9 +102,8 @@ std::int64_t Shopper::Saving() const {
 
 template <class Popup>
 bool Shopper::HasUpgradeForSale(const Popup& popup) const {
-    return std::ranges::any_of(popup.Rows(), [this](const auto& row) {
-        return row->CanUpgrade() && IsWorthBuying(row->Stat());
-    });
+    return std::ranges::any_of(popup.Rows(),
+                               [this](const auto& row) { return row->CanUpgrade() && IsWorthBuying(row->Stat()); });
 }
 
 bool Shopper::Act(Finger& finger, bool isLookingAround) {
