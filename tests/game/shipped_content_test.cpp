@@ -171,6 +171,20 @@ TEST_P(MapTest, EveryFoodWhoseLineIsSoldIsOrderedThereOnceItsMachineStands) {
         ASSERT_NE(machine, sequence.end()) << seat->Object().Path() << " orders what the map never makes";
         EXPECT_GT(boughtAt(*seat), machine - sequence.begin()) << seat->Object().Path();
     }
+    // And its guests do order that food, and only that, while the staff run the café.
+    std::set<StackType> fixedFoods, fixedOrders;
+    for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+        if (seat->IsFixedOrder) fixedFoods.insert(seat->FixedOrderStackType);
+    }
+    for (int second = 0; second < 600 && fixedOrders != fixedFoods; ++second) {
+        RunFor(1);
+        for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+            if (!seat->IsFixedOrder || !seat->HasOrder) continue;
+            EXPECT_EQ(seat->OrderType, seat->FixedOrderStackType) << seat->Object().Path();
+            fixedOrders.insert(seat->OrderType);
+        }
+    }
+    EXPECT_EQ(fixedOrders, fixedFoods);
 }
 
 TEST_P(MapTest, EveryButtonIsATouchTargetOfAtLeast44PixelsOnTheSmallestPhone) {
