@@ -11,9 +11,6 @@ namespace {
 
 const RegisterComponent<StoreManager> kStoreManager;
 
-/// The last food is sold only at the truck, and at seats with a fixed order.
-constexpr int kMostFoodsOnMenu = 5;
-
 template <class Item, class Value, class Member>
 const Item* FindBy(const std::vector<Item>& items, const Value& value, Member member) {
     const auto found = std::ranges::find(items, value, member);

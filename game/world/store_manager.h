@@ -18,6 +18,10 @@ struct OrderData {
 /// What the café has at the moment. Stations enter themselves when an unlock first switches them on.
 class StoreManager : public SingletonBase<StoreManager> {
 public:
+    /// Of the foods, in order, those that seats and the drive-thru choose from. The last food is sold only at the
+    /// truck, and at seats with a fixed order.
+    static constexpr int kMostFoodsOnMenu = 5;
+
     std::vector<FoodInfo> FoodInfoList;  ///< The map's catalogue.
     std::vector<Ref<TableSeat>> TableSeatList;
     std::vector<Ref<DriveThru>> DriveThruList;

@@ -5,6 +5,8 @@
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
+#include "game/world/stations/drive_thru.h"
+#include "game/world/stations/food_truck.h"
 #include "game/world/stations/money_pile.h"
 #include "game/world/stations/table_seat.h"
 #include "game/world/store_manager.h"
@@ -125,6 +127,66 @@ TEST_P(MapTest, TheSequenceUnlocksEverythingOnceAndTheMachinesInTheOrderOfTheFoo
     for (const Ref<Unlockable>& unlockable : All<Unlockable>())
         EXPECT_EQ(unlockable->Level(), 1) << unlockable->Object().Path();
     EXPECT_GE(GameManager::Instance()->PassLevel(), 12);
+}
+
+TEST_P(MapTest, EveryFoodWhoseLineIsSoldIsOrderedThereOnceItsMachineStands) {
+    const std::vector<UnlockableItem>& sequence = Sequence();
+    // The place in the sequence of the unlock that brings a station in; -1 for one that stands from the start.
+    const auto boughtAt = [&](const Component& station) {
+        const std::string path = station.Object().Path();
+        for (int i = 0; i < std::ssize(sequence); ++i) {
+            const std::string unlock = sequence[i].unlockable->Object().Path();
+            if (path == unlock || path.starts_with(unlock + "/")) return i;
+        }
+        return -1;
+    };
+    // The foods that something on the map orders.
+    std::set<StackType> ordered;
+    const auto ordersTheMenu = [&] { ordered.insert(kFoods.begin(), kFoods.begin() + StoreManager::kMostFoodsOnMenu); };
+    for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+        if (seat->IsFixedOrder) {
+            ordered.insert(seat->FixedOrderStackType);
+        } else {
+            ordersTheMenu();
+        }
+    }
+    if (!All<DriveThru>().empty()) ordersTheMenu();
+    for (const Ref<FoodTruckStorage>& shelf : All<FoodTruckStorage>()) {
+        const Ref<FoodTruck> truck = shelf->GetComponentInParent<FoodTruck>();
+        if (truck && (shelf->Stack == truck->CookieStack || shelf->Stack == truck->JuiceStack))
+            ordered.insert(shelf->Type);
+    }
+
+    for (const UnlockableItem& item : sequence) {
+        const Ref<CookingMachine> machine = item.unlockable->GetComponent<CookingMachine>();
+        if (!machine) continue;
+        EXPECT_TRUE(ordered.contains(machine->FoodTemplate->Type))
+            << machine->Object().Path() << " makes what nobody orders";
+    }
+    // A seat that always orders one food must not come before that food is made: its customers would wait for ever.
+    for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+        if (!seat->IsFixedOrder) continue;
+        const auto machine = std::ranges::find_if(sequence, [&](const UnlockableItem& item) {
+            const Ref<CookingMachine> found = item.unlockable->GetComponent<CookingMachine>();
+            return found && found->FoodTemplate->Type == seat->FixedOrderStackType;
+        });
+        ASSERT_NE(machine, sequence.end()) << seat->Object().Path() << " orders what the map never makes";
+        EXPECT_GT(boughtAt(*seat), machine - sequence.begin()) << seat->Object().Path();
+    }
+    // And its guests do order that food, and only that, while the staff run the café.
+    std::set<StackType> fixedFoods, fixedOrders;
+    for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+        if (seat->IsFixedOrder) fixedFoods.insert(seat->FixedOrderStackType);
+    }
+    for (int second = 0; second < 600 && fixedOrders != fixedFoods; ++second) {
+        RunFor(1);
+        for (const Ref<TableSeat>& seat : All<TableSeat>()) {
+            if (!seat->IsFixedOrder || !seat->HasOrder) continue;
+            EXPECT_EQ(seat->OrderType, seat->FixedOrderStackType) << seat->Object().Path();
+            fixedOrders.insert(seat->OrderType);
+        }
+    }
+    EXPECT_EQ(fixedOrders, fixedFoods);
 }
 
 TEST_P(MapTest, EveryButtonIsATouchTargetOfAtLeast44PixelsOnTheSmallestPhone) {

@@ -2,10 +2,22 @@
 
 #include "game/core/progression/game_manager.h"
 #include "game/world/actors/nav_mesh_controller.h"
+#include "game/world/stations/table_seat.h"
 #include "game/world/store_manager.h"
 #include "game/world/unlocks/unlockable.h"
 
 namespace Playtest {
+namespace {
+
+std::string_view StaffName(StatType stat) {
+    switch (stat) {
+        case StatType::EmployeeServer: return "servers";
+        case StatType::EmployeeCleaner: return "cleaners";
+        default: return "loaders";
+    }
+}
+
+}  // namespace
 
 void Observer::Look(double now, std::chrono::nanoseconds frameCost) {
     report.GameSeconds = now;
@@ -14,6 +26,8 @@ void Observer::Look(double now, std::chrono::nanoseconds frameCost) {
     if (hub != map) EnterMap(*hub);
     frameCosts.Add(frameCost);
     WatchUnlocks(now);
+    WatchFirstMeal(now);
+    WatchStaffLevels();
     FindNewWalkers(now);
     WatchWalks(now);
 }
@@ -37,6 +51,7 @@ void Observer::EnterMap(GameManager& hub) {
     map = hub;
     mapName = hub.MapID();
     unlockCount = hub.UnlockCount();
+    for (std::size_t i = 0; i < kStaffStats.size(); ++i) staffLevels[i] = hub.GetStatLevel(kStaffStats[i]);
     objectCount = 0;
     StoreManager::Instance()->OnOrderServed.Subscribe(this, [this] { ++report.OrdersServed; });
 }
@@ -49,6 +64,26 @@ void Observer::WatchUnlocks(double now) {
         const UnlockableItem& item = map->GetUnlockableItems()[unlockCount];
         remark(fmt::format("Unlock {}, {}, for {} after a wait of {:.0f} s; {} orders so far", unlockCount + 1,
                            item.unlockable->Name(), item.price, wait, report.OrdersServed));
+    }
+}
+
+void Observer::WatchFirstMeal(double now) {
+    const Ref<StoreManager> store = StoreManager::Instance();
+    if (report.FirstMealSeconds || !store) return;
+    // A guest who leaves pays, and leaves the trash until somebody takes it.
+    const std::vector<Ref<TableSeat>>& seats = store->TableSeatList;
+    if (std::ranges::any_of(seats, [](const Ref<TableSeat>& seat) { return seat && seat->DirtySeat->IsDirty; }))
+        report.FirstMealSeconds = now;
+}
+
+void Observer::WatchStaffLevels() {
+    for (std::size_t i = 0; i < kStaffStats.size(); ++i) {
+        for (const int level = map->GetStatLevel(kStaffStats[i]); staffLevels[i] < level;) {
+            ++staffLevels[i];
+            ++report.StaffLevelsBought;
+            remark(fmt::format("Staff level {} for the {}; {} orders so far", staffLevels[i], StaffName(kStaffStats[i]),
+                               report.OrdersServed));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/common.h"
+#include "tools/playtest/bot/pace.h"
 #include "tools/playtest/frame_costs.h"
 #include "tools/playtest/remarks.h"
 #include "tools/playtest/report.h"
@@ -36,6 +37,8 @@ private:
 
     void EnterMap(GameManager& hub);
     void WatchUnlocks(double now);
+    void WatchFirstMeal(double now);
+    void WatchStaffLevels();
     void FindNewWalkers(double now);
     void WatchWalks(double now);
 
@@ -46,6 +49,7 @@ private:
     std::string mapName;  ///< Of the last map that was open, which outlives its scene.
     int unlockCount = 0;
     std::optional<double> lastUnlockTime;
+    std::array<int, kStaffStats.size()> staffLevels{};  ///< Of the open map, as last seen.
     std::vector<Walk> walks;
     int objectCount = 0;  ///< Of the scene, when it was last searched for walkers.
 };

@@ -19,7 +19,9 @@ Json Report::ToJson() const {
     json["money"] = Money;
     json["pass_level"] = PassLevel;
     json["game_seconds"] = ToHundredths(GameSeconds);
+    if (FirstMealSeconds) json["first_meal_paid_seconds"] = ToHundredths(*FirstMealSeconds);
     json["orders_served"] = OrdersServed;
+    json["staff_levels_bought"] = StaffLevelsBought;
     json["errors"] = Errors;
     json["longest_unlock_wait_seconds"] = ToHundredths(LongestUnlockWaitSeconds);
     json["longest_walk_seconds"] = ToHundredths(LongestWalkSeconds);

@@ -18,7 +18,9 @@ struct Report {
 
     // What happened in this run.
     double GameSeconds = 0;
+    std::optional<double> FirstMealSeconds;  ///< When a guest first left a table, which pays for the meal.
     int OrdersServed = 0;
+    int StaffLevelsBought = 0;            ///< Of servers, cleaners and loaders, on every map played.
     int Errors = 0;                       ///< Error and exception entries in the log.
     double LongestUnlockWaitSeconds = 0;  ///< Between two unlocks.
     double LongestWalkSeconds = 0;        ///< Of a customer, car or employee, towards one destination.

@@ -6,13 +6,36 @@
 
 namespace Tarnmoor {
 
+namespace {
+
+/// Of the one video that may be on its way.
+struct RewardVideo {
+    bool isShowing = false;
+};
+
+RewardVideo& Video() {
+    return Engine::Local<RewardVideo>();
+}
+
+}  // namespace
+
 void TallowickCoreWrapper::ShowRewardVideo(ERewardedPlacement placement, std::function<void(bool)> callback) {
-    if (Tallowick::BuildTools::BuildSetting::IS_DEV() && !OptionManager::Instance()->IsTestAds2()) {
-        Log::Info("AdsHelper.RewardedVideo.Show: Ads is not showing in test build when the option disabled.");
-        callback(true);
+    if (Video().isShowing) {
+        Log::Info("AdsHelper.RewardedVideo.Show: refused, another video is waiting for its answer.");
+        if (callback) callback(false);
         return;
     }
-    Tallowick::Orvane::Ads::AdsHelper::RewardedVideo::Show(placement, std::move(callback));
+    if (Tallowick::BuildTools::BuildSetting::IS_DEV() && !OptionManager::Instance()->IsTestAds2()) {
+        Log::Info("AdsHelper.RewardedVideo.Show: Ads is not showing in test build when the option disabled.");
+        if (callback) callback(true);
+        return;
+    }
+    Video().isShowing = true;
+    auto answer = [callback = std::move(callback)](bool isRewarded) {
+        Video().isShowing = false;
+        if (callback) callback(isRewarded);
+    };
+    Tallowick::Orvane::Ads::AdsHelper::RewardedVideo::Show(placement, std::move(answer));
 }
 
 void TallowickCoreWrapper::ShowInappReview() {

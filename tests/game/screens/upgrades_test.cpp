@@ -116,6 +116,51 @@ TEST_F(UpgradeScreensTest, StatRowsSellLevelsForMoneyGemsAndVideosAndTheLevelsAr
     EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 1);
 }
 
+TEST_F(UpgradeScreensTest, ATapBetweenAVideoAndItsRewardAsksForNoSecondVideoAndTheRewardComes) {
+    // The pick-up offer is tried so in the test of the pick-ups.
+    struct Case {
+        const char* where;
+        std::function<void()> open;  ///< Brings the video button up.
+        const char* video;
+        std::function<bool()> isRewarded;
+    };
+    const auto list = [this](const char* button) {
+        return [=, this] {
+            Open(8, 0, 0);
+            Press(fmt::format("Safe/BottomButtons/{}", button));
+        };
+    };
+    const auto table = [this] {
+        Open(1, 100, 0);
+        Warp(Object("Managers/PayInZone").Position());
+        ASSERT_TRUE(RunUntil([] { return IsShown(In("TableLook")); }, 10));
+        RunFor(0.4);
+    };
+    const Case cases[] = {
+        {"a player stat", list("Player"), "PlayerUpgrade/Panel/Body/Speed/Video",
+         [] { return Hub().GetStatLevel(StatType::MoveSpeed) == 1; }},
+        {"a staff stat", list("Staff"), "StaffUpgrade/Panel/Body/Servers/Video",
+         [] { return Hub().GetStatLevel(StatType::EmployeeServer) == 1; }},
+        {"the table looks", table, "TableLook/Panel/Body/Looks/3/Video",
+         [] { return Hub().SelectTableList()["Table1"] == 2; }},
+    };
+    for (const Case& video : cases) {
+        SCOPED_TRACE(video.where);
+        video.open();
+        ASSERT_TRUE(IsShown(In(video.video)));
+        Press(video.video);
+        WatchVideo(/*tapMeanwhile=*/video.video);
+        EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+        EXPECT_TRUE(video.isRewarded());
+        // A video after the reward is a video of its own.
+        if (IsShown(In(video.video))) {
+            Press(video.video);
+            EXPECT_TRUE(ServiceScreen::IsAnyOpen());
+            WatchVideo();
+        }
+    }
+}
+
 TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
     struct Case {
         const char* button;

@@ -98,9 +98,17 @@ TEST_F(PlaythroughTest, TheWholeGameCanBePlayedThroughFromANewSave) {
         EXPECT_GT(report.LongestWalkSeconds, 1);
         EXPECT_LT(report.LongestWalkSeconds, 60);
         const auto travel = HasSubstr(" Travelled from Map_01 to Map_02");
-        EXPECT_THAT(Remarks, Each(AnyOf(HasSubstr(" Unlock "), travel))) << "The bot failed at an errand";
+        EXPECT_THAT(Remarks, Each(AnyOf(HasSubstr(" Unlock "), HasSubstr(" Staff level "), travel)))
+            << "The bot failed at an errand";
         EXPECT_THAT(Remarks, Contains(travel).Times(kIsWholeGame ? 1 : 0));
         ExpectEveryTutorialAndClaimDone();
+        if (kIsWholeGame) {
+            // As a player would, it has hired staff and then made them quicker where they could not keep up.
+            const SceneData first = GameManager::GetSceneData("Map_01").value();
+            EXPECT_GT(first.EmployeeServer + first.EmployeeCleaner + first.EmployeeLoader, 0);
+            ASSERT_TRUE(report.FirstMealSeconds);
+            EXPECT_LT(*report.FirstMealSeconds, 120);
+        }
     }
     if (!kIsWholeGame) return;
 

@@ -42,9 +42,10 @@ TEST_F(PlaytestProgramTest, ItsLastLineIsTheReport) {
     const Json report = LastLine();
     Words keys;
     for (const auto& [key, value] : report.AsObject()) keys.push_back(key);
-    EXPECT_THAT(keys, ElementsAre("map", "unlocked", "unlockables", "money", "pass_level", "game_seconds",
-                                  "orders_served", "errors", "longest_unlock_wait_seconds", "longest_walk_seconds",
-                                  "frame_us_p50", "frame_us_p99", "draw_calls", "triangles", "peak_memory_mb"));
+    EXPECT_THAT(keys,
+                ElementsAre("map", "unlocked", "unlockables", "money", "pass_level", "game_seconds", "orders_served",
+                            "staff_levels_bought", "errors", "longest_unlock_wait_seconds", "longest_walk_seconds",
+                            "frame_us_p50", "frame_us_p99", "draw_calls", "triangles", "peak_memory_mb"));
     EXPECT_EQ(report.Find("game_seconds")->AsNumber(), 1.5);
 }
 

@@ -81,7 +81,7 @@ bool Bot::ClosePopups(bool isLookingAround) {
 }
 
 void Bot::BeginErrand() {
-    errand = planner.Choose(Legs().Position(), Legs().MoveSpeed());
+    errand = planner.Choose(Legs().Position(), Legs().MoveSpeed(), shopper.Saving());
     standingTime = 0;
     if (errand) SetOut();
 }

@@ -6,6 +6,8 @@
 #include "game/world/stations/food_truck.h"
 #include "game/world/stations/money_pile.h"
 #include "game/world/stations/order_station.h"
+#include "game/world/stations/table_seat.h"
+#include "game/world/stations/toilet.h"
 #include "game/world/tasks/task_manager.h"
 
 namespace Playtest {
@@ -30,6 +32,25 @@ bool Cafe::HasStaffFor(TaskType job, StackType item, TaskArea area) const {
         return employee->TaskType == job && (item == StackType::NONE || Matches(employee->StackType, item)) &&
                (area == TaskArea::NONE || employee->TaskArea == TaskArea::NONE || employee->TaskArea == area);
     });
+}
+
+int Cafe::WaitingWork(TaskType job) const {
+    int count = 0;
+    switch (job) {
+        case TaskType::SERVE:
+            for (const StackType food : kFoods) count += std::min(Demand(food), ShelfStock(food));
+            break;
+        case TaskType::CLEAN:
+            for (const Ref<DirtySeat>& seat : Stations<DirtySeat>()) count += seat->IsDirty && !IsAttended(*seat);
+            for (const Ref<Toilet>& toilet : Stations<Toilet>()) count += toilet->IsDirty && !IsAttended(*toilet);
+            break;
+        case TaskType::DELIVER:
+            for (const Ref<IngredientContainer>& tray : Stations<IngredientContainer>())
+                count += tray->Stack->Count() == 0 && !IsAttended(*tray);
+            break;
+        default: break;
+    }
+    return count;
 }
 
 bool Cafe::IsAttended(const Component& station) {

@@ -30,6 +30,9 @@ public:
 
     /// Whether somebody is employed for such work.
     bool HasStaffFor(TaskType job, StackType item = StackType::NONE, TaskArea area = TaskArea::NONE) const;
+    /// How much of the work that staff do for money waits with no employee on it: orders whose food lies ready, trash
+    /// and dirty toilets, empty trays.
+    int WaitingWork(TaskType job) const;
     /// Whether an employee has taken a task that leads to the station.
     static bool IsAttended(const Component& station);
 

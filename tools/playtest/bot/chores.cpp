@@ -69,6 +69,8 @@ bool IsTutorialStepComing() {
 /// Goes through the café's stations, kind by kind. An errand outlives the list, so its test captures by value.
 class ChoreList {
 public:
+    explicit ChoreList(std::int64_t saving) : saving(saving) {}
+
     std::vector<Errand> Compile() && {
         FollowTutorial();
         Pay();
@@ -107,6 +109,12 @@ private:
     /// How much it matters that more of a food is made, from 0 to 1.
     float Shortage(StackType food) const;
 
+    /// What the next unlock is still owed, with what is being saved for first.
+    std::int64_t Needed() const {
+        return Map().IsAllUnlocked() ? 0 : Map().CurrentUnlockPrice() - Map().PaidAmount() + saving;
+    }
+
+    std::int64_t saving;
     Cafe cafe;
     std::vector<Errand> errands;
 };
@@ -122,16 +130,15 @@ void ChoreList::FollowTutorial() {
 void ChoreList::Pay() {
     if (IsTutorialStepComing()) return;
     for (const Ref<UnlockableBuyer>& buyer : cafe.Stations<UnlockableBuyer>()) {
-        Offer("pay", *buyer, kPay, [unlockCount = Map().UnlockCount()] {
+        Offer("pay", *buyer, kPay, [unlockCount = Map().UnlockCount(), saving = saving] {
             return Map().UnlockCount() == unlockCount && !Map().IsAllUnlocked() &&
-                   Map().PlayerMoney() >= Map().CurrentUnlockPrice() - Map().PaidAmount();
+                   Map().PlayerMoney() >= Map().CurrentUnlockPrice() - Map().PaidAmount() + saving;
         });
     }
 }
 
 void ChoreList::Collect() {
-    const std::int64_t lacking =
-        Map().IsAllUnlocked() ? 0 : Map().CurrentUnlockPrice() - Map().PaidAmount() - Map().PlayerMoney();
+    const std::int64_t lacking = Needed() - Map().PlayerMoney();
     const bool buysUnlock = lacking > 0 && cafe.MoneyOnPiles() >= lacking;
     for (const Ref<MoneyPile>& pile : cafe.Stations<MoneyPile>()) {
         if (!buysUnlock && pile->Amount() < kLeastWorthCollecting) continue;
@@ -239,8 +246,8 @@ float ChoreList::Shortage(StackType food) const {
 
 }  // namespace
 
-std::vector<Errand> ListOpenErrands() {
-    std::vector<Errand> errands = ChoreList().Compile();
+std::vector<Errand> ListOpenErrands(std::int64_t saving) {
+    std::vector<Errand> errands = ChoreList(saving).Compile();
     AddPickUpErrands(errands);
     return errands;
 }

@@ -12,11 +12,11 @@ constexpr double kShunTime = 20;
 
 }  // namespace
 
-std::optional<Errand> Planner::Choose(const Vec3& position, float speed) {
+std::optional<Errand> Planner::Choose(const Vec3& position, float speed, std::int64_t saving) {
     std::erase_if(memories, [](const Memory& memory) { return !memory.Place; });
     std::optional<Errand> best;
     float bestRate = 0;
-    for (Errand& errand : ListOpenErrands()) {
+    for (Errand& errand : ListOpenErrands(saving)) {
         const float rate = Rate(errand, position, speed);
         if (rate <= bestRate) continue;
         best = std::move(errand);

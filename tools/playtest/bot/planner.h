@@ -11,8 +11,9 @@ class Planner {
 public:
     explicit Planner(FloorPlan& floorPlan) : floorPlan(floorPlan) {}
 
-    /// For a player at `position` who walks `speed` metres a second. Nothing when there is nothing to do.
-    std::optional<Errand> Choose(const Vec3& position, float speed);
+    /// For a player at `position` who walks `speed` metres a second, and keeps `saving` back from the next unlock.
+    /// Nothing when there is nothing to do.
+    std::optional<Errand> Choose(const Vec3& position, float speed, std::int64_t saving = 0);
     /// Keeps away for a while from the place of an errand that has failed.
     void Shun(const Errand& errand);
     /// What it remembers of the places of a map that has closed.
