@@ -40,9 +40,8 @@ void UIPopupBase::OnCreate() {
 }
 
 bool UIPopupBase::IsAnyOpen() {
-    return std::ranges::any_of(Popups(), [](const Ref<UIPopupBase>& popup) {
-        return popup && popup->Object().IsActiveInHierarchy();
-    });
+    return std::ranges::any_of(
+        Popups(), [](const Ref<UIPopupBase>& popup) { return popup && popup->Object().IsActiveInHierarchy(); });
 }
 
 void UIPopupBase::OnUpdate() {

@@ -65,7 +65,8 @@ void UIPopupNarrative::ShowStoryText() const {
     // A cut that is missing keeps the words of the one before it, with its picture.
     int shown = cutIndex;
     while (shown > 0 && !FindCut(storyIndex, shown)) --shown;
-    storyText->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Narrative, CutKey(storyIndex, shown)));
+    storyText->SetText(
+        LanguageManager::Instance()->GetTextData(LanguageDataType::Narrative, CutKey(storyIndex, shown)));
 }
 
 void UIPopupNarrative::OnClickNext() {

@@ -189,8 +189,8 @@ TEST_F(ScreenshotsTest, CarriedItems) {
     OpenBusyCafe();
     BaseStack& hands = *Hub().PlayerController->InteractorController->Stack;
     for (const char* item : {"trash", "hot_coffee_ingredient", "iced_coffee_ingredient", "ice_cream_ingredient",
-                             "cookie_ingredient", "bagel_ingredient", "smoothie_ingredient", "hot_coffee", "iced_coffee",
-                             "ice_cream", "cookie", "bagel", "smoothie"}) {
+                             "cookie_ingredient", "bagel_ingredient", "smoothie_ingredient", "hot_coffee",
+                             "iced_coffee", "ice_cream", "cookie", "bagel", "smoothie"}) {
         const auto kind = Template<StackItem>::Load(fmt::format("templates/items/{}", item));
         for (int i = 0; i < 3; ++i) hands.PushItem(PoolManager::Instance()->Spawn(kind, hands.Position()), false);
         RunFor(0.5);
