@@ -149,7 +149,7 @@ FoodLine IcedCoffee(int detail) {
             bucket,
             // A sky-blue sleeve keeps the plain one apart from the hot cup, which is white and coral.
             {Shape{Tumbler(detail, kEspresso, kCocoa, kCocoa), IceCubes(detail), Straw(detail, kSky),
-                   Lathe({{0.112f, 0.07f, kSky}, {0.128f, 0.18f}, {0, 0.18f}}, 8 * detail)},
+                   Lathe({{0.112f, 0.07f, kSky}, {0.128f, 0.18f}}, 8 * detail)},
              // Milk under the coffee and a cap of foam: pale where the plain one is dark.
              Shape{Tumbler(detail, kCream, kMocha, kCream), IceCubes(detail), Straw(detail, kSky)},
              Shape{Tumbler(detail, kCrust, kMocha, kCrust), Swirl(detail, 0.125f, kWhite).Up(0.27f),
