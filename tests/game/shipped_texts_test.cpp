@@ -17,6 +17,11 @@ std::string LanguageName(SystemLanguage language) {
     return fmt::format("language {}", static_cast<int>(language));
 }
 
+/// Every language that the sheet has a column for; the options offer only some of them.
+constexpr SystemLanguage kSixLanguages[] = {SystemLanguage::English, SystemLanguage::Korean,
+                                            SystemLanguage::Spanish, SystemLanguage::Portuguese,
+                                            SystemLanguage::Russian, SystemLanguage::Japanese};
+
 /// The shipped maps' texts in every language: their keys, glyphs and room.
 using MapTextsTest = UnlockedMapTest;
 INSTANTIATE_TEST_SUITE_P(Shipped, MapTextsTest, testing::Values("Map_01", "Map_02"));
@@ -25,7 +30,7 @@ TEST_P(MapTextsTest, EveryTextKeyIsInTheSheetInEveryLanguage) {
     const auto expectKey = [](LanguageDataType sheet, std::string_view key) {
         EXPECT_NE(LanguageManager::Instance()->GetTextData(sheet, key), "") << key;
     };
-    for (const SystemLanguage language : LanguageManager::LanguageList()) {
+    for (const SystemLanguage language : kSixLanguages) {
         SCOPED_TRACE(LanguageName(language));
         OptionManager::Instance()->SetSelectedLanguage(language);
         for (const Ref<TextLocalizer>& label : All<TextLocalizer>()) expectKey(label->Type, label->Key);
@@ -80,7 +85,7 @@ TEST_P(MapTextsTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
         for (const char* tier : {"_01", "_02", "_03"}) foodTierKeys.push_back(name + tier);
     }
 
-    for (const SystemLanguage language : LanguageManager::LanguageList()) {
+    for (const SystemLanguage language : kSixLanguages) {
         SCOPED_TRACE(LanguageName(language));
         OptionManager::Instance()->SetSelectedLanguage(language);
         for (const LanguageDataType sheet : {LanguageDataType::Common, LanguageDataType::Tutorial,
@@ -122,6 +127,23 @@ TEST_P(MapTextsTest, EveryTextHasItsGlyphsAndRoomInEveryLanguage) {
                 label.SetText(text);
                 expectRoom(label);
             }
+        }
+    }
+}
+
+// A name on a floor pad is read from afar, over the world: fitting may take it down to two lines, not to small print.
+TEST_P(MapTextsTest, EveryPadNameKeepsMostOfItsSizeInAllSixLanguages) {
+    auto& label = Get<UI::Text>("Managers/PayInZone/Marking/Name");
+    const float least = 0.8f * label.Style().Size;
+    for (const SystemLanguage language : kSixLanguages) {
+        SCOPED_TRACE(LanguageName(language));
+        OptionManager::Instance()->SetSelectedLanguage(language);
+        for (const UnlockableItem& item : Sequence()) {
+            const std::string key = FieldOf<std::string>(*item.unlockable, "unlockName");
+            label.SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, key));
+            const UI::TextBlock& block = label.Arranged();
+            EXPECT_TRUE(block.Fits() && block.FontSize() >= least)
+                << fmt::format("{}: \"{}\" at {}", key, label.GetText(), block.FontSize());
         }
     }
 }

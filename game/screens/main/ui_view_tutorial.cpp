@@ -1,5 +1,7 @@
 #include "game/screens/main/ui_view_tutorial.h"
 
+#include "game/screens/popups/ui_popup_base.h"
+#include "platform/ad_services/service_screen.h"
 #include "platform/ui/text.h"
 
 namespace Tarnmoor {
@@ -20,19 +22,27 @@ void UIViewTutorial::Describe(Fields& fields) {
 void UIViewTutorial::ShowTutorial(Ref<UI::Button> targetButton, bool showRight, bool showMask,
                                   Ref<UI::Button> nextButton) {
     if (CheckShownBefore(*targetButton) && showMask) return;
-    tutorialParent->SetActive(true);
+    framedButton = targetButton;
     tutorialArrowRight->SetActive(showRight);
     tutorialArrowBottom->SetActive(!showRight);
     tutorialMask->SetActive(showMask);
-    Frame(targetButton->GetRect());
+    OnLateUpdate();
 
     const auto hideTutorialAction = [=, this] {
         targetButton->Clicked.UnsubscribeAll(this);
+        framedButton = nullptr;
         tutorialParent->SetActive(false);
         if (nextButton) ShowTutorial(nextButton, showRight, showMask, nullptr);
     };
     targetButton->Clicked.UnsubscribeAll(this);
     targetButton->Clicked.Subscribe(this, hideTutorialAction);
+}
+
+void UIViewTutorial::OnLateUpdate() {
+    const bool shows = framedButton && !UIPopupBase::IsAnyOpen() && !ServiceScreen::IsAnyOpen();
+    tutorialParent->SetActive(shows);
+    // The button may have moved while it waited, as the bar fills with buttons.
+    if (shows) Frame(framedButton->GetRect());
 }
 
 bool UIViewTutorial::CheckShownBefore(const UI::Button& targetButton) {

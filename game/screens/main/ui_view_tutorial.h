@@ -9,6 +9,8 @@ namespace Tarnmoor {
 class UIViewTutorial : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// The frame and its shade wait while a popup stands, which they would cover, and come back when it is gone.
+    void OnLateUpdate() override;
 
     /// With the mask, which darkens everything else, a button is framed only once ever. Tapping it moves the frame on
     /// to `nextButton`, if there is one.
@@ -23,6 +25,7 @@ private:
     Ref<UI::RectTransform> tutorialParent;  ///< The frame.
     Ref<SceneObject> tutorialArrowRight, tutorialArrowBottom;
     Ref<SceneObject> tutorialMask;
+    Ref<UI::Button> framedButton;  ///< Until it is tapped; none when nothing is pointed at.
 };
 
 }  // namespace Tarnmoor

@@ -11,6 +11,12 @@ const RegisterComponent<UIPopupBase> kUIPopupBase;
 
 constexpr float kSlideTime = 0.3f, kGrowTime = 0.3f, kShrinkTime = 0.1f, kCloseDelay = 2;
 
+/// Every popup that has been on the screen; one that never was is not open.
+std::vector<Ref<UIPopupBase>>& Popups() {
+    static std::vector<Ref<UIPopupBase>> popups;
+    return popups;
+}
+
 float BelowTheScreen() {
     return -static_cast<float>(CurrentDevice().ScreenSize.y);
 }
@@ -26,9 +32,16 @@ void UIPopupBase::Describe(Fields& fields) {
 }
 
 void UIPopupBase::OnCreate() {
+    std::erase_if(Popups(), [](const Ref<UIPopupBase>& popup) { return !popup; });
+    Popups().emplace_back(this);
     for (const Ref<UI::Button>& button : CloseControls()) {
         if (button) button->Clicked.Subscribe(this, &UIPopupBase::Close);
     }
+}
+
+bool UIPopupBase::IsAnyOpen() {
+    return std::ranges::any_of(
+        Popups(), [](const Ref<UIPopupBase>& popup) { return popup && popup->Object().IsActiveInHierarchy(); });
 }
 
 void UIPopupBase::OnUpdate() {

@@ -24,6 +24,8 @@ public:
     bool IsClosing() const { return isClosing; }
     /// What a tap closes it by. Either may be missing.
     std::array<Ref<UI::Button>, 2> CloseControls() const { return {closeButton, background}; }
+    /// Whether any popup stands on the screen, closing ones included.
+    static bool IsAnyOpen();
 
 protected:
     void SetOpenSoundName(std::string name) { openSoundName = std::move(name); }

@@ -2,6 +2,7 @@
 
 #include "game/core/managers/camera_manager.h"
 #include "game/core/managers/language_manager.h"
+#include "game/core/managers/option_manager.h"
 #include "game/screens/showcase/new_food_display.h"
 #include "game/screens/showcase/render_texture_camera.h"
 
@@ -25,16 +26,17 @@ void UIPopupNewFood::Describe(Fields& fields) {
     UIPopupBase::Describe(fields);
 }
 
+void UIPopupNewFood::OnCreate() {
+    UIPopupBase::OnCreate();
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &UIPopupNewFood::ShowName);
+}
+
 void UIPopupNewFood::Open() {
     SetOpenSoundName("levelup");
     UIPopupBase::Open();
     newFoodImage->SetColor(kWhite.WithAlpha(0));
     CameraManager::Instance()->WaitForCameraMoving = true;
-    // The menu's narrow column has some names broken over two lines, where the showcase has room for one.
-    std::string name =
-        LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, TierNameKey(FoodName, NewFoodIndex));
-    std::erase(name, '\n');
-    newFoodNameText->SetText(name);
+    ShowName();
     newFoodDisplay->ShowNewFood(FoodType, NewFoodIndex);
     renderTextureCamera->SetActive(true);
     StartRoutine(Uncover());
@@ -44,6 +46,14 @@ void UIPopupNewFood::Close() {
     UIPopupBase::Close();
     CameraManager::Instance()->WaitForCameraMoving = false;
     renderTextureCamera->SetActive(false);
+}
+
+void UIPopupNewFood::ShowName() const {
+    // The menu's narrow column has some names broken over two lines, where the showcase has room for one.
+    std::string name =
+        LanguageManager::Instance()->GetTextData(LanguageDataType::Entity, TierNameKey(FoodName, NewFoodIndex));
+    std::erase(name, '\n');
+    newFoodNameText->SetText(name);
 }
 
 Routine UIPopupNewFood::Uncover() {

@@ -19,10 +19,13 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The name follows a change of language while the popup stands.
+    void OnCreate() override;
     void Open() override;
     void Close() override;
 
 private:
+    void ShowName() const;
     /// The render is uncovered only once a frame has been drawn into it, so that no empty picture flashes up.
     Routine Uncover();
 

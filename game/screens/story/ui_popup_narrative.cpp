@@ -1,6 +1,7 @@
 #include "game/screens/story/ui_popup_narrative.h"
 
 #include "game/core/managers/language_manager.h"
+#include "game/core/managers/option_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"
@@ -34,6 +35,7 @@ void UIPopupNarrative::OnCreate() {
     skipButton->Clicked.Subscribe(this, &UIPopupNarrative::Close);
     // The player keeps one texture for all its clips.
     if (const auto screen = videoPlayer->GetComponent<UI::RawImage>()) screen->SetTexture(videoPlayer->Output());
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &UIPopupNarrative::ShowStoryText);
 }
 
 void UIPopupNarrative::Open(int story, std::function<void()> callback) {
@@ -48,7 +50,7 @@ void UIPopupNarrative::Refresh() {
     // A cut that is missing leaves the one before it in view.
     if (const Asset<VideoClip> clip = FindCut(storyIndex, cutIndex)) {
         videoPlayer->SetClip(clip);
-        storyText->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Narrative, key));
+        ShowStoryText();
     }
     if (FindCut(storyIndex, cutIndex + 1)) return;
 
@@ -57,6 +59,14 @@ void UIPopupNarrative::Refresh() {
     nextButton->OnClick.clear();
     nextButton->Clicked.Clear();
     nextButton->Clicked.Subscribe(this, &UIPopupNarrative::Close);
+}
+
+void UIPopupNarrative::ShowStoryText() const {
+    // A cut that is missing keeps the words of the one before it, with its picture.
+    int shown = cutIndex;
+    while (shown > 0 && !FindCut(storyIndex, shown)) --shown;
+    storyText->SetText(
+        LanguageManager::Instance()->GetTextData(LanguageDataType::Narrative, CutKey(storyIndex, shown)));
 }
 
 void UIPopupNarrative::OnClickNext() {

@@ -23,6 +23,8 @@ public:
     void OnClickNext();
 
 private:
+    /// The words of the cut in view, in the language chosen now.
+    void ShowStoryText() const;
     Ref<VideoPlayer> videoPlayer;
     Ref<UI::Text> storyText;
     Ref<UI::Button> nextButton;

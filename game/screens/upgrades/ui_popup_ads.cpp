@@ -1,6 +1,7 @@
 #include "game/screens/upgrades/ui_popup_ads.h"
 
 #include "game/core/managers/language_manager.h"
+#include "game/core/managers/option_manager.h"
 #include "game/core/managers/sound_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/common/tallowick_core_wrapper.h"
@@ -49,25 +50,37 @@ void UIPopupAds::Describe(Fields& fields) {
     fields.Method("OnClickTryOutButton", this, &UIPopupAds::OnClickTryOutButton);
 }
 
+void UIPopupAds::OnCreate() {
+    UIPopupBase::OnCreate();
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &UIPopupAds::ShowOfferText);
+}
+
 void UIPopupAds::SettingData(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite, ItemType type) {
     OnComplete = std::move(callback);
     itemType = type;
     itemIcon->SetSprite(sprite);
     if (type == ItemType::Money) {
-        const auto [least, most] = FloatingItem::RemoteMoneyBounds();
-        const int amount = FloatingItem::MoneyAmount(
-            GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext(), least, most);
-        itemText->SetText(FormatText(Common("RewardedAdsMoney"), amount));
         timeTag->SetActive(false);
-    } else if (const auto key = OfferKey(type)) {
-        itemText->SetText(Common(*key));
+    } else if (OfferKey(type)) {
         timeTag->SetActive(true);
     }
+    ShowOfferText();
     const bool hasTriedOut = Prefs().GetInt(kFirstRewardKey) != 0;
     gemButton->SetActive(hasTriedOut);
     adsButton->SetActive(hasTriedOut);
     tryOutButton->SetActive(!hasTriedOut);
     gemText->SetText(std::to_string(skipPrice));
+}
+
+void UIPopupAds::ShowOfferText() const {
+    if (itemType == ItemType::Money) {
+        const auto [least, most] = FloatingItem::RemoteMoneyBounds();
+        const int amount = FloatingItem::MoneyAmount(
+            GameManager::Instance()->MostExpensiveUnlockPriceEverIncludingNext(), least, most);
+        itemText->SetText(FormatText(Common("RewardedAdsMoney"), amount));
+    } else if (const auto key = OfferKey(itemType)) {
+        itemText->SetText(Common(*key));
+    }
 }
 
 void UIPopupAds::OnClickGemButton() {

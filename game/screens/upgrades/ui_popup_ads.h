@@ -17,6 +17,8 @@ public:
     std::function<void(ItemType)> OnComplete;
 
     void Describe(Fields& fields) override;
+    /// An offer that stands open follows a change of language.
+    void OnCreate() override;
 
     void SettingData(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite, ItemType type);
     void OnClickGemButton();
@@ -31,6 +33,8 @@ public:
     std::array<Ref<UI::Button>, 3> OfferButtons() const { return {tryOutButton, adsButton, gemButton}; }
 
 private:
+    /// What the offer gives, in the language chosen now.
+    void ShowOfferText() const;
     /// Pays out and closes, leaving the pick-up timing alone.
     void Complete();
 

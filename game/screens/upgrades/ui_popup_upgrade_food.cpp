@@ -1,6 +1,7 @@
 #include "game/screens/upgrades/ui_popup_upgrade_food.h"
 
 #include "game/core/managers/language_manager.h"
+#include "game/core/managers/option_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/world/store_manager.h"
 #include "platform/base/text_format.h"
@@ -87,6 +88,11 @@ void ListItemUpgradeFood::UpdateItem(StackType type) const {
 void UIPopupUpgradeFood::Describe(Fields& fields) {
     UIPopupBase::Describe(fields("FoodList", FoodList)("refreshTime", refreshTime));
     fields.Method("RefreshUI", this, &UIPopupUpgradeFood::RefreshUI);
+}
+
+void UIPopupUpgradeFood::OnCreate() {
+    UIPopupBase::OnCreate();
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &UIPopupUpgradeFood::RefreshFoodList);
 }
 
 void UIPopupUpgradeFood::OnUpdate() {

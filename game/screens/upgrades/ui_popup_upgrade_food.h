@@ -55,6 +55,8 @@ public:
 
     void Describe(Fields& fields) override;
     /// Escape closes it, and it keeps up with the money while it is open.
+    /// The names follow a change of language at once, not at the next refresh.
+    void OnCreate() override;
     void OnUpdate() override;
     void Open() override;
 

@@ -51,9 +51,14 @@ Routine FlashTextEffect::Flash() {
     if (hideWasteWarning) UIManager::Instance()->uiMainView->HideWasteWarning();
 }
 
+void HUDToast::OnCreate() {
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &HUDToast::ShowText);
+}
+
 void HUDToast::Show(const std::string& textKey) {
     constexpr float kFromY = 180, kToY = 260, kSeconds = 1.5f;
-    text->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, textKey));
+    key = textKey;
+    ShowText();
     SetActive(true);
     Transform& body = GetTransform();
     body.SetLocalPosition({0, kFromY, 0});
@@ -61,6 +66,10 @@ void HUDToast::Show(const std::string& textKey) {
     Tweens::LocalMoveAlong(body, /*axis=*/1, kToY, kSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
         SetActive(false);
     });
+}
+
+void HUDToast::ShowText() const {
+    text->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key));
 }
 
 }  // namespace Tarnmoor

@@ -44,12 +44,17 @@ private:
 class HUDToast : public Component {
 public:
     void Describe(Fields& fields) override { fields("text", text).Method("Show", this, &HUDToast::Show); }
+    /// A toast on its way up follows a change of language.
+    void OnCreate() override;
 
     /// `textKey` is one of the common sheet.
     void Show(const std::string& textKey);
 
 private:
+    void ShowText() const;
+
     Ref<UI::Text> text;
+    std::string key;  ///< Of the text shown.
 };
 
 }  // namespace Tarnmoor

@@ -1,6 +1,7 @@
 #include "game/world/items/item_base.h"
 
 #include "game/core/managers/language_manager.h"
+#include "game/core/managers/option_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/main/ui_view_main.h"
@@ -32,10 +33,19 @@ void ItemBase::Describe(Fields& fields) {
     FloatingItem::Describe(fields("type", type));
 }
 
+void ItemBase::OnCreate() {
+    FloatingItem::OnCreate();
+    OptionManager::Instance()->OnChangeLocale.Subscribe(this, &ItemBase::ShowBoostLabel);
+}
+
 void ItemBase::Spawn(ItemType newType) {
     Present(static_cast<int>(newType));
     type = newType;
     if (type == ItemType::Money) return ShowMoney(CalculateMoneyReward());
+    ShowBoostLabel();
+}
+
+void ItemBase::ShowBoostLabel() const {
     if (const auto key = LabelKey(type))
         SetLabel(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, *key));
 }

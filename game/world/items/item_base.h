@@ -11,6 +11,8 @@ public:
     static constexpr float kBuffTime = 180;  ///< Seconds that a boost lasts.
 
     void Describe(Fields& fields) override;
+    /// Follows a change of language with its label at once.
+    void OnCreate() override;
     void OnTriggerStay(Collider& other) override;
     /// Only the player stepping off makes the offer come again: a passing customer does not.
     void OnTriggerExit(Collider& other) override;
@@ -24,6 +26,8 @@ public:
 
 private:
     int CalculateMoneyReward() const override;
+    /// The label of a boost in the language chosen now. A money label is a number and a gem's keeps what it had.
+    void ShowBoostLabel() const;
 
     ItemType type = ItemType::Money;
 };

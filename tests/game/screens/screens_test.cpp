@@ -76,6 +76,10 @@ TEST_F(ScreensTest, ANewPassLevelPointsAtItsButtonsInTurnOnlyOnce) {
     EXPECT_FALSE(first->Object().IsActive());
     Hub().SetPassExp(10);
     Step();
+    // The pointer waits for the level-up popup to go.
+    EXPECT_FALSE(frame.Object().IsActive());
+    CurrentInput().PressKey(Key::Escape);
+    RunFor(0.4);
     Draw();
     EXPECT_EQ(frame.WorldRect(), first->GetRect().WorldRect().Grown(11));
     TapOn("Managers/MainView/First");
@@ -85,6 +89,47 @@ TEST_F(ScreensTest, ANewPassLevelPointsAtItsButtonsInTurnOnlyOnce) {
     Hub().SetPassExp(15);
     Step();
     EXPECT_FALSE(frame.Object().IsActive());
+}
+
+TEST_F(ScreensTest, ThePointerAndItsShadeWaitWhilePopupsStandAndComeWhenTheLastCloses) {
+    const auto button = Template<UI::Button>::Load("templates/ui/button").Instantiate(Object("Managers/MainView"));
+    button->Object().Name = "Staff";
+    Hub().PassActivatesObjectList = {{.unlockObjects = {button->Object()}}};
+    SceneObject& frame = Object("Managers/TutorialView/Frame");
+    UIPopupBase& table = AddPopup("NewTable", "");
+
+    // The pass level opens its level-up popup over the other, and its pointer waits for both.
+    Hub().SetPassExp(10);
+    Step();
+    Draw();
+    UIPopupBase& levelUp = Get<UIPopupBase>("Managers/MainView/LevelUp");
+    ASSERT_TRUE(levelUp.Object().IsActive());
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    table.Close();
+    RunFor(0.4);
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    // The shade would lie over what is left of a popup while it shrinks away.
+    levelUp.Close();
+    Step();
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    RunFor(0.4);
+    EXPECT_TRUE(frame.IsActiveInHierarchy());
+    EXPECT_TRUE(Object("Managers/TutorialView/Frame/Mask").IsActiveInHierarchy());
+    EXPECT_EQ(UI::RectTransform::Of(frame).WorldRect(), button->GetRect().WorldRect().Grown(11));
+
+    // A popup that opens over the pointer sends it away again until it closes; a tap on the button ends it.
+    table.Open();
+    Step();
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
+    table.Close();
+    RunFor(0.4);
+    EXPECT_TRUE(frame.IsActiveInHierarchy());
+    TapOn("Managers/MainView/Staff");
+    table.Open();
+    RunFor(0.4);
+    table.Close();
+    RunFor(0.4);
+    EXPECT_FALSE(frame.IsActiveInHierarchy());
 }
 
 TEST_F(ScreensTest, AnOrderBubbleSticksToItsTargetFadesOffScreenAndFollowsTheTier) {

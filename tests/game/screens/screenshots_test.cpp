@@ -2,11 +2,14 @@
 // and the widest shapes that the interface must fit. They are saved only when TARNMOOR_SCREENSHOTS names a folder.
 
 #include "game/core/managers/option_manager.h"
+#include "game/core/managers/pool_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/screens/main/ui_view_main.h"
 #include "game/screens/main/ui_view_tutorial.h"
 #include "game/screens/offers/ui_popup_no_ads.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
+#include "game/world/actors/player_controller.h"
+#include "game/world/interaction/interactor_controller.h"
 #include "game/world/unlocks/unlock_listeners.h"
 #include "tests/game/map_screens_test.h"
 
@@ -179,6 +182,21 @@ TEST_F(ScreenshotsTest, StatesWorthSeeing) {
     RunFor(0.5);
     Draw("resized_3x4");
     ShootByTap("resized_menu", "Safe/BottomButtons/Menu");
+}
+
+// What the player carries, each kind in turn, as the hands show it: each must be told apart at a glance.
+TEST_F(ScreenshotsTest, CarriedItems) {
+    OpenBusyCafe();
+    BaseStack& hands = *Hub().PlayerController->InteractorController->Stack;
+    for (const char* item : {"trash", "hot_coffee_ingredient", "iced_coffee_ingredient", "ice_cream_ingredient",
+                             "cookie_ingredient", "bagel_ingredient", "smoothie_ingredient", "hot_coffee",
+                             "iced_coffee", "ice_cream", "cookie", "bagel", "smoothie"}) {
+        const auto kind = Template<StackItem>::Load(fmt::format("templates/items/{}", item));
+        for (int i = 0; i < 3; ++i) hands.PushItem(PoolManager::Instance()->Spawn(kind, hands.Position()), false);
+        RunFor(0.5);
+        Draw(fmt::format("carried_{}", item));
+        while (const Ref<StackItem> carried = hands.PopItem()) PoolManager::Instance()->Despawn(carried);
+    }
 }
 
 TEST_F(ScreenshotsTest, TheSeasideWorldMap) {

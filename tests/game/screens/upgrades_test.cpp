@@ -309,6 +309,17 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     ASSERT_TRUE(money && capacity);
     // The dearest unlock so far is below the lower bound.
     EXPECT_EQ(money->CurrentMoney(), 100);
+    // A boost's floor label follows a change of language in the next frame, there and back.
+    const Ref<UI::Text> label = capacity->GetComponentInChildren<UI::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), "2× capacity");
+    for (const auto& [language, text] : {std::pair{SystemLanguage::Japanese, "運搬量2倍"},
+                                         {SystemLanguage::Korean, "운반량 2배"},
+                                         {SystemLanguage::English, "2× capacity"}}) {
+        OptionManager::Instance()->SetSelectedLanguage(language);
+        Step();
+        EXPECT_EQ(label->GetText(), text);
+    }
 
     // Walking over it is not enough.
     CurrentInput().PressKey(Key::Up);

@@ -165,7 +165,13 @@ TEST_F(WorldMapTest, APassLevelThatOpensAMapPointsAtTheMapButtonEachTimeTheDotCo
     UI::RectTransform& frame = Get<UI::RectTransform>("Managers/TutorialView/Frame");
     Hub().SetPassExp(1000);
     Step();
-    EXPECT_TRUE(HasRedDot() && frame.Object().IsActive());
+    // The new level is celebrated over the button, and the pointer waits for that to close.
+    EXPECT_TRUE(HasRedDot());
+    EXPECT_FALSE(frame.Object().IsActive());
+    RunFor(0.5);
+    TapOn("Managers/MainView/LevelUp/Panel/Close");
+    RunFor(0.4);
+    EXPECT_TRUE(frame.Object().IsActive());
     // The frame holds the label under the button too, which is the wider of the two.
     const Rect label = UI::RectTransform::Of(Object(fmt::format("{}/Label", kMapButton))).WorldRect();
     EXPECT_EQ(
@@ -175,9 +181,6 @@ TEST_F(WorldMapTest, APassLevelThatOpensAMapPointsAtTheMapButtonEachTimeTheDotCo
     EXPECT_FALSE(IsShown("Managers/TutorialView/Frame/Mask"));
     Draw();
 
-    RunFor(0.5);
-    TapOn("Managers/MainView/LevelUp/Panel/Close");  // The new level is celebrated over the button.
-    RunFor(0.4);
     TapOn(kMapButton);
     RunFor(0.4);
     EXPECT_FALSE(frame.Object().IsActive());

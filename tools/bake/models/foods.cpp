@@ -78,6 +78,14 @@ Shape Sack(const Color& color, const Color& filling) {
                   {0, 0.28f}});
 }
 
+/// A kraft-paper bag of beans with its top rolled over and a label on both faces: square where every cup is round.
+Shape CoffeeBag() {
+    const Shape label{Panel(0.17f, 0.15f, kCream), BeanMark(0.05f, kEspresso, kCream).At(0, 0, 0.002f)};
+    return Shape{Pillow({0.26f, 0.25f, 0.16f}, kWood, 0.04f).Up(0.125f),
+                 Pillow({0.25f, 0.06f, 0.08f}, Darker(kWood, 0.2f), 0.02f).Up(0.255f),
+                 label.At(0, 0.12f, 0.082f).TwoSided()};
+}
+
 Shape BagelHalf(int detail, float height, const Color& color) {
     if (detail > 1)
         return Torus(0.112f, 0.068f, color, 8 * detail, 4 * detail).Up(0.068f).Scaled(1, height / 0.136f, 1);
@@ -129,9 +137,7 @@ FoodLine HotCoffee(int detail) {
                             sides),
                       Swirl(detail, 0.125f, kCream).Up(0.22f), Berry(detail, 0.045f, kCherry).Up(0.38f),
                       Rod({0.05f, 0.22f, 0}, {0.14f, 0.38f, 0}, 0.02f, kCocoa, 3 * detail)};
-    const Shape beans{Sack(kLatte, kEspresso),
-                      Dot(0.03f, kMocha, 5).Scaled(0.7f, 1, 1).Laid().Turned(12, 40, 0).At(0, 0.274f, 0.07f).Ring(5),
-                      BeanMark(0.05f, kEspresso, kLatte).Turned(-14, 0, 0).At(0, 0.13f, 0.156f).TwoSided()};
+    const Shape beans = CoffeeBag();
     return {"hot_coffee", kCoral, beans, {paperCup, mug, mocha}};
 }
 
@@ -141,7 +147,9 @@ FoodLine IcedCoffee(int detail) {
     return {"iced_coffee",
             kSky,
             bucket,
-            {Shape{Tumbler(detail, kEspresso, kCocoa, kCocoa), IceCubes(detail), Straw(detail, kSky)},
+            // A sky-blue sleeve keeps the plain one apart from the hot cup, which is white and coral.
+            {Shape{Tumbler(detail, kEspresso, kCocoa, kCocoa), IceCubes(detail), Straw(detail, kSky),
+                   Lathe({{0.112f, 0.07f, kSky}, {0.128f, 0.18f}}, 8 * detail)},
              // Milk under the coffee and a cap of foam: pale where the plain one is dark.
              Shape{Tumbler(detail, kCream, kMocha, kCream), IceCubes(detail), Straw(detail, kSky)},
              Shape{Tumbler(detail, kCrust, kMocha, kCrust), Swirl(detail, 0.125f, kWhite).Up(0.27f),
@@ -185,9 +193,10 @@ FoodLine Cookie(int detail) {
     return {"cookie",
             kPlum,
             dough,
-            {Shape{Biscuit(detail, kCrust, 0.1f), chip.Scaled(0.8f, 1, 0.7f).At(0.015f, 0, 0.01f),
-                   chip.Scaled(1, 1, 0.75f).Turned(0, 50, 0).At(0.02f, 0, 0.1f).Ring(3),
-                   chip.Scaled(0.6f, 1, 0.6f).At(-0.02f, 0, -0.09f).Ring(3)},
+            // Pale dough with dark chips, where the bagel is a deep golden ring.
+            {Shape{Biscuit(detail, kLatte, 0.08f), chip.Scaled(0.8f, 1, 0.7f).At(0.015f, -0.02f, 0.01f),
+                   chip.Scaled(1, 1, 0.75f).Turned(0, 50, 0).At(0.02f, -0.02f, 0.1f).Ring(3),
+                   chip.Scaled(0.6f, 1, 0.6f).At(-0.02f, -0.02f, -0.09f).Ring(3)},
              sandwich, star}};
 }
 
@@ -200,7 +209,7 @@ FoodLine Bagel(int detail) {
     return {"bagel",
             kButter,
             flour,
-            {Shape{BagelHalf(detail, 0.13f, kCrust), Seeds(detail, 0.13f, kCream)},
+            {Shape{BagelHalf(detail, 0.13f, Lerp(kCrust, kWood, 0.35f)), Seeds(detail, 0.13f, kCream)},
              Shape{base, cheese, BagelHalf(detail, 0.085f, kWood).Scaled(0.95f, 1, 0.95f).Up(0.07f),
                    Seeds(detail, 0.155f, kEspresso)},
              Shape{base, salmon, BagelHalf(detail, 0.085f, kCrust).Scaled(0.92f, 1, 0.92f).Up(0.075f),

@@ -10,12 +10,19 @@ Model Bill() {
     return Model(bundle).Tint(Color::Hex(0x7BE36F));
 }
 
+/// A dirty plate: wide, flat and grey, with a brown smear and crumbs, so that nothing white or cup-shaped makes it
+/// pass for a drink in the hands.
 Shape Trash() {
-    const Shape cup =
-        Lathe({{0, 0, kStone}, {0.055f, 0}, {0.065f, 0.06f, kWood}, {0.08f, 0.17f, kEspresso}, {0, 0.15f}}, 6);
-    return {Lathe({{0.13f, 0, kSteel}, {0.2f, 0.03f, kWhite}, {0, 0.02f}}),
-            Dot(0.07f, kWood, 5).Laid().At(-0.05f, 0.03f, 0.08f), cup.Turned(84, 40, 0).At(0, 0.09f, -0.1f),
-            Ball(0.07f, kCream, 4, 3).Turned(30, 10, 40).Faceted().At(-0.09f, 0.08f, -0.01f)};
+    const Color plate = Color::Hex(0xA3AAB2), smear = Color::Hex(0x8A5A36);
+    const Shape crumb = Block({0.035f, 0.025f, 0.03f}, kCrust, 0).Turned(0, 30, 20);
+    return {
+        Lathe({{0.11f, 0, Darker(plate, 0.25f)}, {0.2f, 0.035f, plate}, {0.215f, 0.055f}, {0.175f, 0.05f}, {0, 0.04f}},
+              10),
+        Dot(0.1f, smear, 7).Scaled(1.3f, 0.7f, 1).Turned(0, 0, 25).Laid().At(0.02f, 0.043f, 0.01f),
+        Dot(0.05f, Darker(smear, 0.3f), 6).Laid().At(-0.07f, 0.045f, 0.06f),
+        crumb.At(0.09f, 0.055f, -0.06f),
+        crumb.Scaled(0.8f).Turned(0, 70, 0).At(-0.1f, 0.055f, -0.04f),
+        crumb.Scaled(0.7f).At(0.03f, 0.055f, 0.11f)};
 }
 
 Shape Mess() {
