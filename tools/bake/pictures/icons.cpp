@@ -48,6 +48,9 @@ void MakeIcons(const Output& output) {
             studio.Place(line.Tiers[tier]);
             shoot(fmt::format("food/{}_{}", line.Name, tier), {kFoodPitch, 0});
         }
+        // Shown in the zones of the line's supply and tray, so that each station says what it deals in.
+        studio.Place(line.Ingredient);
+        shoot(fmt::format("ingredient/{}", line.Name), {kFoodPitch, 0});
     }
     for (int look = 0; look < 3; ++look) {
         const std::string chair = fmt::format("models/furniture/chair_{}", look);
