@@ -8,7 +8,8 @@
 
 namespace Tarnmoor {
 
-/// A marker on the screen that floats over an object of the café.
+/// A marker on the screen that floats over an object of the café. Where it lies over the player, the player shows
+/// through it.
 class HUDBase : public Component {
 public:
     void Describe(Fields& fields) override { fields("displayOffset", displayOffset); }
@@ -23,6 +24,8 @@ public:
     virtual void Hide() { SetActive(false); }
 
 private:
+    bool IsOverPlayer() const;
+
     Vec3 displayOffset;  ///< From the target, in the world.
     Ref<Transform> target;
     Ref<Camera> mainCamera;

@@ -148,6 +148,18 @@ TEST_F(ScreensTest, AnOrderBubbleSticksToItsTargetFadesOffScreenAndFollowsTheTie
     EXPECT_EQ(bubble->FoodIcon->GetSprite(), LoadAsset<Sprite>("icons/food/hot_coffee_1"));
 }
 
+TEST_F(ScreensTest, ABubbleOverThePlayerLetsThePlayerShowThrough) {
+    const Ref<HUDOrderInfo> bubble = UIManager::Instance()->Get<HUDOrderInfo>();
+    bubble->ShowInfo(Player().GetTransform(), StackType::FOOD_01);
+    bubble->SetOffset(kUp);
+    Step(2);
+    const UI::CanvasGroup& look = *bubble->GetComponent<UI::CanvasGroup>();
+    EXPECT_LT(look.Alpha, 0.5f);
+    bubble->SetOffset(kUp + kRight * 3.0f);
+    Step();
+    EXPECT_EQ(look.Alpha, 1);
+}
+
 TEST_F(ScreensTest, WarningsAndToastsTakeThemselvesAway) {
     MainView().ShowWasteWarning();
     Get<HUDToast>("Managers/MainView/Toast").Show("loading");
