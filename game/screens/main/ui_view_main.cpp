@@ -75,6 +75,10 @@ void UIViewMain::OnCreate() {
 
 void UIViewMain::OnUpdate() {
     if (popupUpgradeFood) SetActiveIfPresent(menuReddot, popupUpgradeFood->CheckReddot());
+    if (isRateUsWaiting && !UIPopupBase::IsAnyOpen()) {
+        isRateUsWaiting = false;
+        popupRateUs->Open();
+    }
 }
 
 void UIViewMain::OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite,
@@ -184,7 +188,12 @@ void UIViewMain::OpenPopupNoAdsForStart() const {
     if (Prefs().GetInt(kShownNoAdsKey) == 1 && !HasNoAds()) popupNoAds->Open();
 }
 
-void UIViewMain::OpenPopupRateUs() const {
+void UIViewMain::OpenPopupRateUs() {
+    // It comes with an unlock, which may open a popup of its own; the question waits until the player is free.
+    if (UIPopupBase::IsAnyOpen()) {
+        isRateUsWaiting = true;
+        return;
+    }
     popupRateUs->Open();
 }
 

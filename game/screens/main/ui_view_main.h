@@ -85,7 +85,8 @@ public:
     void OpenPopupNoAds() const;
     /// Offers it again as a map starts, to a player who was offered it before and did not buy.
     void OpenPopupNoAdsForStart() const;
-    void OpenPopupRateUs() const;
+    /// Waits while another popup is open.
+    void OpenPopupRateUs();
 
 private:
     Ref<UIPopupAds> popupAds;
@@ -123,6 +124,7 @@ private:
     Ref<UIPopupDailyReward> popupDailyReward;
     Ref<UIPopupNarrative> popupNarrative;
     Ref<UIPopupNewFood> popupNewFood;
+    bool isRateUsWaiting = false;  ///< The review question came while another popup was open.
 };
 
 }  // namespace Tarnmoor

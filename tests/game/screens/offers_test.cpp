@@ -3,7 +3,9 @@
 #include "app/statics_loader.h"
 #include "game/core/managers/advertisement_manager.h"
 #include "game/core/managers/purchase_manager.h"
+#include "game/core/managers/ui_manager.h"
 #include "game/core/progression/review_prompt.h"
+#include "game/screens/main/ui_view_main.h"
 #include "platform/store/store_service.h"
 #include "platform/ui/image.h"
 #include "tests/game/map_screens_test.h"
@@ -218,9 +220,15 @@ TEST_F(OffersTest, AStoreThatFailsToGiveAPriceLeavesTheCataloguesOne) {
     EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr("The product list is gone")));
 }
 
-TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopup) {
+TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopupOnceNoOtherPopupStands) {
+    UIManager::Instance()->uiMainView->OpenPopupLevelUp();
+    RunFor(0.4);
     ReviewPrompt::Instance()->ShowReviewPopup();
     RunFor(0.4);
+    EXPECT_FALSE(IsShown("Managers/MainView/RateUs")) << "It came over another popup";
+    CloseAll();
+    RunFor(0.4);
+    EXPECT_TRUE(IsShown("Managers/MainView/RateUs"));
     Draw();
     TapOn("Managers/MainView/RateUs/Panel/Body/Rate");
     RunFor(0.4);
