@@ -9,6 +9,8 @@ namespace {
 const RegisterComponent<TutorialHandler> kTutorialHandler;
 
 constexpr float kHidingDistance = 1;  ///< Metres; nearer than this the arrow would point past the target.
+/// Metres; nearer than this the target is in plain view, and the figure would only lie over its marking's words.
+constexpr float kFigureHidingDistance = 2.5f;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void TutorialHandler::OnLateUpdate() {
     PointAt(target->Position(), distance);
     tutorialArrow->SetActive(distance >= kHidingDistance);
     tutorialContent->SetActive(distance >= kHidingDistance);
+    distanceText->Object().SetActive(distance >= kFigureHidingDistance);
     tutorialContent->GetTransform().SetRotation(Quat());
 }
 

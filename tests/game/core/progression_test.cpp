@@ -176,7 +176,16 @@ TEST_F(ProgressionTest, TheTutorialLeadsFromTheZoneThroughAStepToWhatIsCarried) 
     RunFor(2);
     EXPECT_EQ(Guidance(), "");
     EXPECT_EQ(ArrowTarget(), "/Cafe/Bin/Zone/Border");
-    EXPECT_EQ(Get<UI::Text>("Managers/Player/Guide/Pointer/Content/Label/Distance").GetText(), "5m");
+    const auto& figure = Get<UI::Text>("Managers/Player/Guide/Pointer/Content/Label/Distance");
+    EXPECT_EQ(figure.GetText(), "5m");
+    EXPECT_TRUE(figure.Object().IsActiveInHierarchy());
+    // Close by, the target is in plain view, and the figure would lie over the words of its marking.
+    Object("Managers/Player")
+        .GetTransform()
+        .SetPosition(Object("Cafe/Bin/Zone").GetTransform().Position() + kRight * 2.0f);
+    Step();
+    EXPECT_FALSE(figure.Object().IsActiveInHierarchy());
+    EXPECT_TRUE(Object("Managers/Player/Guide/Pointer/Arrow").IsActiveInHierarchy());
 
     SetMoney(10);
     RunFor(1.1);
