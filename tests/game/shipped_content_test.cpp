@@ -2,6 +2,7 @@
 
 #include "game/world/actors/tasker_controller.h"
 #include "game/world/helpers/waypoints.h"
+#include "game/world/interaction/interact_area.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/stations/cooking_machine.h"
 #include "game/world/stations/counter.h"
@@ -243,6 +244,7 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCom
     // that a person hides behind them as the camera looks down.
     constexpr float kMarking = 0.88f, kWords = 0.73f, kPickUp = 0.7f, kPerson = 0.3f, kBehindPerson = 1.3f,
                     kPile = 0.55f;
+    constexpr std::ptrdiff_t kTutorialItems = 8;  // The first list of a map, which a new player follows step by step.
     const Transform& view = Object("Managers/PlayerView").GetTransform();
     const Vec3 ahead = Normalized(Flat(view.Forward())), across = Normalized(Flat(view.Right()));
     const auto hides = [&](const Vec3& person, const Vec3& marking) {
@@ -259,11 +261,23 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCom
         for (const Ref<Transform>& point : spawnPoints)
             EXPECT_GE(glm::distance(Flat(point->Position()), marking), kMarking + kPickUp)
                 << point->Object().Path() << " on " << name;
+        // Where the player pays for it, and may stand on the way to something else.
+        auto& payIn = Get<Collider>("Managers/PayInZone");
+        payIn.GetTransform().SetPosition(next->unlockable->GetBuyingPoint());
+        const Shape pad = payIn.WorldShape();
         for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
             const SceneObject& built = earlier->unlockable->Object();
+            // In the tutorial, which a new player follows step by step, nobody pays for the next step by standing in
+            // the zone of one that stands already.
+            for (const Ref<InteractArea>& zone : built.GetComponentsInChildren<InteractArea>(Search::All)) {
+                if (next - sequence.begin() >= kTutorialItems) break;
+                EXPECT_GT(Separate(pad, zone->GetComponent<Collider>()->WorldShape()).Gap, 2 * kPerson)
+                    << zone->Object().Path() << " before " << name;
+            }
             // Staff rest where they were bought, and guests wait in the lines of the counters that stand.
-            if (built.GetComponent<TaskerController>())
+            if (built.GetComponent<TaskerController>()) {
                 EXPECT_FALSE(hides(earlier->unlockable->Position(), marking)) << built.Path() << " before " << name;
+            }
             if (const Ref<Counter> counter = built.GetComponent<Counter>()) {
                 const Waypoints& line = *counter->Queue.queuePoints;
                 for (int place = 0; place < line.GetPointCount(); ++place)

@@ -128,7 +128,7 @@ Shape Kerb() {
 }
 
 Shape RoundRug() {
-    return Lathe({{1.3f, 0, kCoral}, {1.12f, 0, kCream}, {1.02f, 0, Lighter(kCoral, 0.25f)}, {0, 0}}, 20).Up(0.008f);
+    return Lathe({{1.3f, 0, kCoral}, {1.12f, 0, kCream}, {1.02f, 0, Lighter(kCoral, 0.25f)}, {0, 0}}, 16).Up(0.008f);
 }
 
 Shape Rug() {
