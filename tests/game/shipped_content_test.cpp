@@ -264,8 +264,9 @@ TEST_P(MarkingTest, NoPickUpOrRestingEmployeeHidesTheMarkingOfAnUnlockStillToCom
         for (auto earlier = sequence.begin(); earlier != next; ++earlier) {
             const SceneObject& built = earlier->unlockable->Object();
             // Staff rest where they were bought, and guests wait in the lines of the counters that stand.
-            if (built.GetComponent<TaskerController>())
+            if (built.GetComponent<TaskerController>()) {
                 EXPECT_FALSE(hides(earlier->unlockable->Position(), marking)) << built.Path() << " before " << name;
+            }
             if (const Ref<Counter> counter = built.GetComponent<Counter>()) {
                 const Waypoints& line = *counter->Queue.queuePoints;
                 for (int place = 0; place < line.GetPointCount(); ++place)
