@@ -55,13 +55,19 @@ const UI::LayoutItem& ItemBeside(const UI::Graphic& src) {
 
 }  // namespace
 
-void ClearAsset(UI::Image* src) {
+void ClearAsset(UI::Text* src, bool fontOnly) {
+    if (!src) return;
+    src->SetFont({});
+    if (!fontOnly) src->SetMaterial({});
+}
+
+void ClearAsset(UI::Image* src, bool /*spriteOnly*/) {
     if (!src) return;
     src->SetSprite({});
     src->SetOverrideSprite({});
 }
 
-void ClearAsset(UI::RawImage* src) {
+void ClearAsset(UI::RawImage* src, bool /*textureOnly*/) {
     if (src) src->SetTexture({});
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/common.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
+#include "platform/ui/text.h"
 
 /// Sizing interface images to their own size within a box, clearing what they show, flipping a raw image, revealing
 /// part of a rectangle mask, and taking a layout item's sizes into the rectangle.
@@ -60,9 +61,11 @@ inline constexpr std::array<Vec4, 15> Mask2DJob{{
     {1, 0, 0, 1},
 }};
 
-// Each clears what it shows. A missing image is left alone.
-void ClearAsset(UI::Image* src);
-void ClearAsset(UI::RawImage* src);
+// Each clears what it shows, and unless told to clear that only, its material too. A missing graphic is left alone.
+// Interface images draw without a material, so theirs clear the same either way.
+void ClearAsset(UI::Text* src, bool fontOnly = false);
+void ClearAsset(UI::Image* src, bool spriteOnly = false);
+void ClearAsset(UI::RawImage* src, bool textureOnly = false);
 
 /// The size it has of its own, and whether it has one: the shown sprite's pixels over the image's pixels per unit,
 /// or the part of the texture shown, in whole pixels rounded half to even.

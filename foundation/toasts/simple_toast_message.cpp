@@ -19,7 +19,8 @@ void SimpleToastMessage::Init() {
     }
     toasts._view->Object().KeepAcrossScenes();
     const SimpleToastMessageSettings& settings = *toasts._settings;
-    toasts._view->Init(settings.PositionOffset(), settings.BgSprite(), settings.BgColor());
+    toasts._view->Init(settings.PositionOffset(), settings.BgSprite(), settings.BgColor(), settings.FontAsset(),
+                       settings.FontMaterial());
     toasts._view->SetSortingOrder(settings.SortingOrder());
 }
 
@@ -28,6 +29,12 @@ void SimpleToastMessage::Show(const std::string& message, std::function<void()> 
     Init();
     if (const Ref<SimpleToastMessageView> view = Engine::Local<SimpleToastMessage>()._view)
         view->Show(message, std::move(doneCallback));
+}
+
+void SimpleToastMessage::SetFont(const Asset<UI::FontAsset>& fontAsset, const Asset<UI::FontMaterial>& fontMaterial) {
+    Init();
+    if (const Ref<SimpleToastMessageView> view = Engine::Local<SimpleToastMessage>()._view)
+        view->SetFont(fontAsset, fontMaterial);
 }
 
 }  // namespace Tallowick

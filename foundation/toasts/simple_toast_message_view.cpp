@@ -26,9 +26,20 @@ void SimpleToastMessageItemView::Describe(Fields& fields) {
                                                                                                              _rtfSelf);
 }
 
-void SimpleToastMessageItemView::Init(const Asset<Sprite>& bgSprite, Color bgColor) {
+void SimpleToastMessageItemView::Init(const Asset<Sprite>& bgSprite, Color bgColor,
+                                      const Asset<UI::FontAsset>& fontAsset,
+                                      const Asset<UI::FontMaterial>& fontMaterial) {
     if (bgSprite) _imageBg->SetSprite(bgSprite);
     _imageBg->SetColor(bgColor);
+    _tmpMessage->SetFont(fontAsset);
+    _tmpMessage->SetMaterial(fontMaterial);
+}
+
+void SimpleToastMessageItemView::SetFont(const Asset<UI::FontAsset>& fontAsset,
+                                         const Asset<UI::FontMaterial>& fontMaterial) {
+    _tmpMessage->SetFont(fontAsset);
+    _tmpMessage->SetMaterial(fontMaterial);
+    if (_coShow) FitTo(_tmpMessage->GetText());
 }
 
 void SimpleToastMessageItemView::FitTo(const std::string& message) {
@@ -71,10 +82,16 @@ void SimpleToastMessageView::Describe(Fields& fields) {
     fields("_rtfAlign", _rtfAlign)("_itemView", _itemView);
 }
 
-void SimpleToastMessageView::Init(Vec2 posOffset, const Asset<Sprite>& bgSprite, Color bgColor) {
+void SimpleToastMessageView::Init(Vec2 posOffset, const Asset<Sprite>& bgSprite, Color bgColor,
+                                  const Asset<UI::FontAsset>& fontAsset, const Asset<UI::FontMaterial>& fontMaterial) {
     if (!_orgAlignPos) _orgAlignPos = _rtfAlign->AnchoredPosition();
     _rtfAlign->SetAnchoredPosition(*_orgAlignPos + posOffset);
-    _itemView->Init(bgSprite, bgColor);
+    _itemView->Init(bgSprite, bgColor, fontAsset, fontMaterial);
+}
+
+void SimpleToastMessageView::SetFont(const Asset<UI::FontAsset>& fontAsset,
+                                     const Asset<UI::FontMaterial>& fontMaterial) {
+    _itemView->SetFont(fontAsset, fontMaterial);
 }
 
 void SimpleToastMessageView::SetSortingOrder(int order) {

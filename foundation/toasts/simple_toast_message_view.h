@@ -9,6 +9,8 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
+struct FontAsset;
+struct FontMaterial;
 }  // namespace Platform::UI
 
 namespace Tallowick {
@@ -18,10 +20,14 @@ class SimpleToastMessageItemView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// The background takes the sprite only when there is one, and the colour always.
-    void Init(const Asset<Sprite>& bgSprite, Color bgColor);
+    /// The background takes the sprite only when there is one, and the colour always; the label takes the font and
+    /// the material, also when they are none.
+    void Init(const Asset<Sprite>& bgSprite, Color bgColor, const Asset<UI::FontAsset>& fontAsset,
+              const Asset<UI::FontMaterial>& fontMaterial);
     /// Starts over with `message`. A toast that it cuts short never calls its `doneCallback`.
     void Show(const std::string& message, std::function<void()> doneCallback);
+    /// A toast on screen is fitted again to its message in the new face.
+    void SetFont(const Asset<UI::FontAsset>& fontAsset, const Asset<UI::FontMaterial>& fontMaterial);
 
 private:
     /// Hugs the message, up to the width of the alignment rectangle; a longer one shrinks.
@@ -45,8 +51,10 @@ public:
     void Describe(Fields& fields) override;
 
     /// Moves the toasts by `posOffset` from where the template puts them, however often it is called.
-    void Init(Vec2 posOffset, const Asset<Sprite>& bgSprite, Color bgColor);
+    void Init(Vec2 posOffset, const Asset<Sprite>& bgSprite, Color bgColor, const Asset<UI::FontAsset>& fontAsset,
+              const Asset<UI::FontMaterial>& fontMaterial);
     void SetSortingOrder(int order);
+    void SetFont(const Asset<UI::FontAsset>& fontAsset, const Asset<UI::FontMaterial>& fontMaterial);
     void Show(const std::string& message, std::function<void()> doneCallback);
 
 private:

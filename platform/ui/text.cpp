@@ -15,7 +15,7 @@ void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("Text", text)("Markup", markup)("Size", style.Size)("Align", style.Align)("Wrap", style.Wrap);
     fields("Fit", style.Fit)("MinSize", style.MinSize)("LineHeight", style.LineHeight);
-    fields("Outline", style.Outline)("OutlineColor", style.OutlineColor);
+    fields("Outline", style.Outline)("OutlineColor", style.OutlineColor)("Font", font)("Material", material);
 }
 
 void Text::SetText(std::string_view value) {
@@ -26,6 +26,12 @@ void Text::SetText(std::string_view value) {
 
 void Text::SetStyle(const TextStyle& value) {
     if (Change(style, value)) ContentResized();
+}
+
+void Text::SetFont(const Asset<FontAsset>& value) {
+    if (!Change(font, value)) return;
+    isShaped = false;
+    ContentResized();
 }
 
 void Text::SetMarkup(Markup value) {
@@ -44,17 +50,26 @@ float Text::PreferredHeight(float width) {
 
 TextBlock& Text::Arranged() {
     const Vec2 room = GetRect().Size();
-    Shaped().Arrange(style, room);
+    Shaped().Arrange(DrawnStyle(), room);
     return block;
 }
 
 void Text::BuildMesh(QuadMesh& mesh, const Rect& rect, float density) {
-    Arranged().AddTo(mesh, rect, GetColor(), density);
+    Arranged().AddTo(mesh, rect, material ? GetColor() * material->Face : GetColor(), density);
 }
 
 TextBlock& Text::Shaped() {
-    if (!std::exchange(isShaped, true)) block.SetText(text, markup);
+    if (!std::exchange(isShaped, true)) block.SetText(text, markup, font ? &Typeface::Of(font) : nullptr);
     return block;
+}
+
+TextStyle Text::DrawnStyle() const {
+    TextStyle drawn = style;
+    if (material) {
+        drawn.Outline = material->Outline * style.Size;
+        drawn.OutlineColor = material->OutlineColor;
+    }
+    return drawn;
 }
 
 Vec2 Text::SizeAtWidth(float width) {

@@ -22,9 +22,8 @@ protected:
     static SceneObject& Item() { return Object("SimpleToastMessageView/Align/Item"); }
     static Vec2 Position() { return UI::RectTransform::Of(Item()).AnchoredPosition(); }
     static float Alpha() { return Item().GetComponent<UI::CanvasGroup>()->Alpha; }
-    static std::string Message() {
-        return Object("SimpleToastMessageView/Align/Item/Message").GetComponent<UI::Text>()->GetText();
-    }
+    static UI::Text& Label() { return *Object("SimpleToastMessageView/Align/Item/Message").GetComponent<UI::Text>(); }
+    static std::string Message() { return Label().GetText(); }
 
     int done = 0;
     std::function<void()> countDone = [this] { ++done; };
@@ -88,6 +87,21 @@ TEST_F(ToastTest, DamagedSettingsShowNothingAndAreAskedForAgain) {
                 ElementsAre(HasSubstr("parse error"), "[SimpleToastMessage.Init] 셋팅 파일을 로드하지 못했습니다.",
                             "[SimpleToastMessage.Init] 셋팅 파일을 로드하지 못했습니다."));
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(ToastTest, TheMessageTakesTheFontOfItsSettingsUntilAnotherIsSet) {
+    const std::string mono = "/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf";
+    WriteContent("Tallowick/SimpleToastMessageSettings.json",
+                 fmt::format(R"({{"_fontAsset": {{"File": "{}"}}, "_fontMaterial": {{"Face": "#FFCC00"}}}})", mono));
+    SimpleToastMessage::Show("Little tile", {});
+    ASSERT_TRUE(Label().GetFont() && Label().GetMaterial());
+    EXPECT_EQ(Label().GetFont()->File, mono);
+    EXPECT_EQ(Label().GetMaterial()->Face, Color::Hex(0xFFCC00));
+    const float width = UI::RectTransform::Of(Item()).Size().x;
+
+    SimpleToastMessage::SetFont({}, {});
+    EXPECT_FALSE(Label().GetFont() || Label().GetMaterial());
+    EXPECT_LT(UI::RectTransform::Of(Item()).Size().x, width) << "the toast on screen hugs its message in the new face";
 }
 
 TEST_F(ToastTest, AToastSitsLowInTheMiddleInTheCafesColours) {

@@ -42,6 +42,8 @@ const std::set<std::string> kOptionalReferences{
     "PoolManager.poolContainer",
     "RawImage.Texture",  // The showcase and the story give theirs as they open.
     "Slider.Handle",
+    "Text.Font",      // A label without a face of its own is set in the shared fonts.
+    "Text.Material",  // And without a material, as its style says.
     "UIViewMain.restaurantButton",
     "Unlockable.ObjectToActivateOnDestoy",
     "Unlockable.ObjectToActivateOnTargeted",

@@ -113,8 +113,7 @@ void AssignLevels(std::span<Piece> paragraph) {
     }
 }
 
-void Measure(std::span<Piece> paragraph) {
-    Typeface& typeface = Typeface::Current();
+void Measure(std::span<Piece> paragraph, Typeface& typeface) {
     Piece* before = nullptr;
     for (Piece& piece : paragraph) {
         piece.Cluster.IsRightToLeft = piece.Level % 2 == 1;
@@ -130,13 +129,13 @@ void Measure(std::span<Piece> paragraph) {
 
 }  // namespace
 
-void Shape(std::string_view text, Markup markup, std::vector<Piece>& pieces) {
+void Shape(std::string_view text, Markup markup, std::vector<Piece>& pieces, Typeface& typeface) {
     pieces.clear();
     Split(text, markup, pieces);
     for (auto begin = pieces.begin(); begin != pieces.end();) {
         const auto end = std::find_if(begin, pieces.end(), std::mem_fn(&Piece::IsLineFeed));
         AssignLevels({begin, end});
-        Measure({begin, end});
+        Measure({begin, end}, typeface);
         begin = end == pieces.end() ? end : end + 1;
     }
 }

@@ -7,6 +7,8 @@
 
 namespace Platform::UI {
 
+class Typeface;
+
 /// A cluster in its place in a text.
 struct Piece {
     UI::Cluster Cluster;
@@ -23,7 +25,8 @@ struct Piece {
 /// Whether `<color=#RRGGBB>` and `</color>` colour the text between them, or are shown as they stand.
 enum class Markup { Tags, None };
 
-/// Replaces `pieces` by those of `text`, measured, in reading order. Bytes that are not UTF-8 become U+FFFD.
-void Shape(std::string_view text, Markup markup, std::vector<Piece>& pieces);
+/// Replaces `pieces` by those of `text`, measured in `typeface`, in reading order. Bytes that are not UTF-8 become
+/// U+FFFD.
+void Shape(std::string_view text, Markup markup, std::vector<Piece>& pieces, Typeface& typeface);
 
 }  // namespace Platform::UI

@@ -16,6 +16,11 @@ constexpr int kLargestRaster = 192;
 
 }  // namespace
 
+void TextBlock::SetText(std::string_view text, Markup markup, Typeface* textTypeface) {
+    typeface = textTypeface;
+    Shape(text, markup, pieces, typeface ? *typeface : Typeface::Current());
+}
+
 void TextBlock::Arrange(const TextStyle& textStyle, Vec2 room) {
     style = textStyle;
     for (int axis = 0; axis < 2; ++axis)
@@ -67,9 +72,10 @@ void TextBlock::AddTo(QuadMesh& mesh, const Rect& rect, Color color, float densi
     const int pixels = std::min(wanted, kLargestRaster);
     const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixels) / density;
     mesh.SnapsToPixels = pixels == wanted;
+    Typeface& glyphs = typeface ? *typeface : Typeface::Current();
 
     const auto add = [&](const Piece& piece, Vec2 pen, float outline, Color tint) {
-        const Glyph& glyph = Typeface::Current().GlyphOf(piece.Cluster, pixels, outline);
+        const Glyph& glyph = glyphs.GlyphOf(piece.Cluster, pixels, outline);
         const Rect box{pen + glyph.Box.Min * unitsPerPixel, pen + glyph.Box.Max * unitsPerPixel};
         mesh.AddRect(box, glyph.Region, tint.WithAlpha(tint.A * color.A));
     };

@@ -23,7 +23,8 @@ struct TextStyle {
 /// A text broken into lines. It keeps its memory from one text to the next.
 class TextBlock {
 public:
-    void SetText(std::string_view text, Markup markup) { Shape(text, markup, pieces); }
+    /// Without a `typeface`, the shared fonts set it.
+    void SetText(std::string_view text, Markup markup, Typeface* typeface = nullptr);
     /// Breaks the lines for a rectangle of `room`, in which a side of 0 sets no limit.
     void Arrange(const TextStyle& textStyle, Vec2 room);
 
@@ -57,6 +58,7 @@ private:
     std::vector<Piece> pieces;
     std::vector<Line> lines;
     std::vector<const Piece*> order;
+    Typeface* typeface = nullptr;  ///< Of the last text; none for the shared fonts.
     TextStyle style;
     float fontSize = 0;
     bool fits = true;

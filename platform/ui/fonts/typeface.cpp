@@ -22,15 +22,34 @@ int PixelsOf(const Glyph& glyph) {
     return RoundToInt(cell.x * cell.y);
 }
 
+/// The typefaces of labels' own fonts, by font.
+struct OwnTypefaces {
+    std::vector<std::pair<FontAsset, std::unique_ptr<Typeface>>> Opened;
+};
+
 }  // namespace
+
+Typeface& Typeface::Of(const Asset<FontAsset>& font) {
+    Typeface& shared = Current();
+    if (!font) return shared;
+    auto& opened = Engine::Local<OwnTypefaces>().Opened;
+    const auto known = std::ranges::find(opened, *font, [](const auto& entry) { return entry.first; });
+    if (known != opened.end()) return *known->second;
+    return *opened.emplace_back(*font, std::make_unique<Typeface>(*font, shared)).second;
+}
+
+Typeface::Typeface(const FontAsset& font, Typeface& fallback) : fallback(&fallback) {
+    members.push_back({font});
+}
 
 Typeface::Typeface() {
     const Asset<Settings> settings = LoadAsset<Settings>("settings/fonts");
     if (!settings) return;
-    for (const Source& source : settings->Fonts) members.push_back({source});
+    for (const FontAsset& font : settings->Fonts) members.push_back({font});
 }
 
 float Typeface::Advance(const Cluster& cluster) {
+    if (LeavesOut(cluster.First)) return fallback->Advance(cluster);
     if (const auto known = advances.find(cluster); known != advances.end()) return known->second;
     if (advances.size() >= kMostAdvances) advances.clear();
     Cluster shown = cluster;
@@ -41,10 +60,17 @@ float Typeface::Advance(const Cluster& cluster) {
 float Typeface::Kerning(const Cluster& left, const Cluster& right) {
     // These pairs would be measured as the one glyph that fonts join them into.
     if (!IsKerned(left.First) || !IsKerned(right.First) || left.First == 'f') return 0;
+    if (fallback) {
+        // A pair is kerned only within one font.
+        const bool isLeftOwn = !LeavesOut(left.First), isRightOwn = !LeavesOut(right.First);
+        if (isLeftOwn != isRightOwn) return 0;
+        if (!isLeftOwn) return fallback->Kerning(left, right);
+    }
     return Advance({left.Text + right.Text, left.First}) - Advance(left) - Advance(right);
 }
 
 const Glyph& Typeface::GlyphOf(const Cluster& cluster, int size, float outline) {
+    if (LeavesOut(cluster.First)) return fallback->GlyphOf(cluster, size, outline);
     const int outlineSteps = RoundToInt(outline * kOutlineStepsPerPixel);
     const GlyphKey key{cluster, size, outlineSteps};
     for (const auto* glyphs : {&keptGlyphs, &passingGlyphs}) {
@@ -65,7 +91,7 @@ const Glyph& Typeface::GlyphOf(const Cluster& cluster, int size, float outline) 
 }
 
 bool Typeface::Has(char32_t character) {
-    return FirstWith(character) != nullptr;
+    return FirstWith(character) != nullptr || (fallback && fallback->Has(character));
 }
 
 Typeface::Member* Typeface::FirstWith(char32_t character) {

@@ -40,7 +40,7 @@ TEST(UIBehaviourExtensionsBoxTest, TheMinimumBoxEnlargesEvenlyAndTheMaximumBoxSh
     }
 }
 
-/// A 200 x 100 mask, a sprite image and a raw image on one canvas.
+/// A 200 x 100 mask, a sprite image, a raw image and a label in a face of its own on one canvas.
 class UIBehaviourExtensionsTest : public InterfaceTest {
 protected:
     UIBehaviourExtensionsTest() {
@@ -52,14 +52,34 @@ protected:
             {"name": "Icon", "components": {"RectTransform": {"Anchor": [[0.25, 0.5], [0.75, 0.5]], "Size": [0, 10]},
                                             "Image": {"Sprite": "sprites/ui/bar", "PixelsPerUnit": 2},
                                             "LayoutItem": {"MinSize": [12, 14], "PreferredSize": [30, -1], "Flex": 2}}},
-            {"name": "Photo", "components": {"RawImage": {}}})"));
+            {"name": "Photo", "components": {"RawImage": {}}},
+            {"name": "Label", "components": {"Text": {"Text": "Latte",
+                "Font": {"File": "/usr/share/fonts/truetype/comfortaa/Comfortaa-Light.ttf"}, "Material": {"Outline": 0.1}}}})"));
         Get<UI::RawImage>("UI/Photo").SetTexture(std::make_shared<Texture>(Image({101, 64})));
     }
 
     static UI::RectMask& Mask() { return Get<UI::RectMask>("UI/Mask"); }
     static UI::Image& Icon() { return Get<UI::Image>("UI/Icon"); }
     static UI::RawImage& Photo() { return Get<UI::RawImage>("UI/Photo"); }
+    static UI::Text& Label() { return Get<UI::Text>("UI/Label"); }
 };
+
+TEST_F(UIBehaviourExtensionsTest, ClearingALabelTakesItsFontAndUnlessToldOtherwiseItsMaterial) {
+    const float ownWidth = Label().PreferredWidth();
+    ClearAsset(&Label(), true);
+    EXPECT_FALSE(Label().GetFont());
+    ASSERT_TRUE(Label().GetMaterial());
+    EXPECT_NE(Label().PreferredWidth(), ownWidth) << "it is set in the shared fonts again";
+
+    Label().SetFont(std::make_shared<UI::FontAsset>());
+    ClearAsset(&Label());
+    EXPECT_FALSE(Label().GetFont() || Label().GetMaterial());
+    ClearAsset(static_cast<UI::Text*>(nullptr));
+
+    ClearAsset(&Icon(), true);
+    ClearAsset(&Photo(), true);
+    EXPECT_FALSE(Icon().GetSprite() || Photo().GetTexture()) << "clearing only the picture still clears that";
+}
 
 TEST_F(UIBehaviourExtensionsTest, NativeSizesComeFromTheShownSpriteOrThePartOfTheTextureRoundedToEven) {
     Vec2 size;

@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/text.h"
 #include "tests/platform/ui/interface_test.h"
 #include "tests/support/drawn_test.h"
 
@@ -132,6 +133,25 @@ TEST_F(InterfaceDrawingTest, TextIsCentredTintedAndOutlined) {
     Get<UI::Text>("UI/Label").SetText("<color=#FF0000>Ñ</color>");
     Draw();
     EXPECT_NEAR(InkOf(kRed).Min.y, baseline, 1) << "a letter taller than the font stays on the line";
+}
+
+TEST_F(InterfaceDrawingTest, ALabelDrawsInAFaceAndAMaterialOfItsOwn) {
+    Show(R"({"name": "Label", "components": {"Text": {"Text": "iii", "Size": 100, "Fit": false}}})");
+    const Rect shared = InkOf(kWhite);
+    UI::Text& label = Get<UI::Text>("UI/Label");
+    label.SetFont(
+        std::make_shared<UI::FontAsset>(UI::FontAsset{"/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"}));
+    label.SetMaterial(
+        std::make_shared<UI::FontMaterial>(UI::FontMaterial{.Face = kRed, .Outline = 0.06f, .OutlineColor = kGreen}));
+    Draw();
+    const Rect own = InkOf(kRed);
+    EXPECT_GT(own.Size().x, shared.Size().x * 1.5f) << "the monospaced face sets an i as wide as an m";
+    EXPECT_NEAR(InkOf(kGreen).Size().y - own.Size().y, 12, 1) << "the material's outline, in ems";
+
+    label.SetMaterial({});
+    Draw();
+    EXPECT_EQ(InkOf(kWhite), own) << "without the material the label is as its style says";
+    EXPECT_EQ(InkOf(kGreen).Max.x, 0) << "and has no outline";
 }
 
 TEST_F(InterfaceDrawingTest, AWorldCanvasLiesInTheSceneAndDebugTextLastsAFrame) {

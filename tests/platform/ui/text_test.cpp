@@ -76,12 +76,45 @@ TEST_F(TextTest, EveryScriptHasGlyphsOfItsOwn) {
     EXPECT_EQ(typeface.GlyphOf({"\U0010FFFD", 0x10FFFD}, 40, 0).Box, replacement);
     EXPECT_FALSE(typeface.Has(0x10FFFD));
     std::vector<UI::Piece> pieces;
-    UI::Shape("ãñЖ카カ咖กق★", UI::Markup::None, pieces);
+    UI::Shape("ãñЖ카カ咖กق★", UI::Markup::None, pieces, typeface);
     for (const UI::Piece& piece : pieces) {
         const UI::Glyph& glyph = typeface.GlyphOf(piece.Cluster, 40, 0);
         EXPECT_TRUE(glyph.Region.Texture && glyph.Box != replacement) << piece.Cluster.Text;
         EXPECT_TRUE(typeface.Has(piece.Cluster.First)) << piece.Cluster.Text;
     }
+}
+
+TEST_F(TextTest, AFaceOfItsOwnSetsWhatItHasAndLeavesTheRestToTheSharedFonts) {
+    const auto mono =
+        std::make_shared<UI::FontAsset>(UI::FontAsset{"/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf"});
+    UI::Typeface& shared = UI::Typeface::Current();
+    UI::Typeface& own = UI::Typeface::Of(mono);
+    EXPECT_EQ(&UI::Typeface::Of(nullptr), &shared);
+    EXPECT_EQ(&UI::Typeface::Of(std::make_shared<UI::FontAsset>(*mono)), &own) << "a face is opened once";
+
+    const UI::Cluster i{"i", 'i'}, m{"m", 'm'}, cup{"咖", U'咖'}, replacement{"\uFFFD", 0xFFFD};
+    EXPECT_FLOAT_EQ(own.Advance(i), own.Advance(m)) << "all letters of a monospaced face are as wide";
+    EXPECT_LT(shared.Advance(i), shared.Advance(m) / 2);
+    EXPECT_NE(own.GlyphOf(m, 40, 0).Box, shared.GlyphOf(m, 40, 0).Box);
+
+    // The face has no Chinese: the shared fonts draw it, rather than the replacement.
+    EXPECT_TRUE(own.Has(U'咖'));
+    EXPECT_FLOAT_EQ(own.Advance(cup), shared.Advance(cup));
+    const UI::Glyph& drawn = own.GlyphOf(cup, 40, 0);
+    EXPECT_TRUE(drawn.Region.Texture);
+    EXPECT_EQ(drawn.Box, shared.GlyphOf(cup, 40, 0).Box);
+    EXPECT_NE(drawn.Box, shared.GlyphOf(replacement, 40, 0).Box);
+    EXPECT_EQ(own.Kerning(m, cup), 0) << "a pair across two fonts";
+
+    block.SetText("mi咖", UI::Markup::None, &own);
+    block.Arrange({.Size = 10, .Fit = false}, {0, 0});
+    EXPECT_FLOAT_EQ(block.Size().x, 10 * (2 * own.Advance(m) + shared.Advance(cup)));
+
+    // A face that cannot be read is named once, and the shared fonts set everything.
+    UI::Typeface& lost = UI::Typeface::Of(std::make_shared<UI::FontAsset>(UI::FontAsset{"/nowhere/Lost.ttf"}));
+    EXPECT_FLOAT_EQ(lost.Advance(m), shared.Advance(m));
+    EXPECT_EQ(lost.GlyphOf(m, 40, 0).Box, shared.GlyphOf(m, 40, 0).Box);
+    EXPECT_THAT(Errors.Take(), ElementsAre(testing::HasSubstr("Lost.ttf")));
 }
 
 TEST_F(TextTest, TheGlyphCacheLetsGoOfTextures) {
