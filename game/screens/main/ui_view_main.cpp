@@ -21,6 +21,7 @@
 #include "game/screens/upgrades/ui_popup_upgrade_table.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
 #include "game/world/store_manager.h"
+#include "platform/ad_services/service_screen.h"
 
 namespace Tarnmoor {
 namespace {
@@ -75,10 +76,23 @@ void UIViewMain::OnCreate() {
 
 void UIViewMain::OnUpdate() {
     if (popupUpgradeFood) SetActiveIfPresent(menuReddot, popupUpgradeFood->CheckReddot());
-    if (isRateUsWaiting && !UIPopupBase::IsAnyOpen()) {
-        isRateUsWaiting = false;
-        popupRateUs->Open();
+    const bool isFree = !UIPopupBase::IsAnyOpen() && !ServiceScreen::IsAnyOpen();
+    if (isFree && !waitingPopups.empty()) {
+        WaitingPopup next = std::move(waitingPopups.front());
+        waitingPopups.erase(waitingPopups.begin());
+        if (next.Popup) next.Open();
     }
+}
+
+void UIViewMain::OpenWhenFree(UIPopupBase& popup, std::function<void()> open) {
+    if (!open) open = [&popup] { popup.Open(); };
+    // One that stands already takes the news at once, as a second level in a row does.
+    const bool isOpen = popup.Object().IsActive();
+    if (!isOpen && (UIPopupBase::IsAnyOpen() || ServiceScreen::IsAnyOpen() || !waitingPopups.empty())) {
+        waitingPopups.push_back({popup, std::move(open)});
+        return;
+    }
+    open();
 }
 
 void UIViewMain::OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite,
@@ -92,8 +106,10 @@ bool UIViewMain::IsPopupAdsOpen() const {
 }
 
 void UIViewMain::OpenPopupUpgradeTable(std::function<void(int)> callback, const Asset<Sprite>& tableImage1,
-                                       const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) const {
-    popupUpgradeTable->Open(std::move(callback), tableImage1, tableImage2, tableImage3);
+                                       const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) {
+    OpenWhenFree(*popupUpgradeTable, [this, callback = std::move(callback), tableImage1, tableImage2, tableImage3] {
+        popupUpgradeTable->Open(callback, tableImage1, tableImage2, tableImage3);
+    });
 }
 
 void UIViewMain::RefreshReddot(const std::string&) const {
@@ -119,8 +135,9 @@ void UIViewMain::RefreshOrderList() const {
     orderParent->SetActive(std::ranges::any_of(orders, [](const OrderData& order) { return order.Count > 0; }));
 }
 
-void UIViewMain::OpenPopupLevelUp() const {
-    popupLevelUp->Open();
+void UIViewMain::OpenPopupLevelUp() {
+    // It comes with an unlock, which may open a popup of its own, such as a new table's; it waits its turn.
+    OpenWhenFree(*popupLevelUp);
 }
 
 void UIViewMain::OpenPopupDailyReward() const {
@@ -189,12 +206,8 @@ void UIViewMain::OpenPopupNoAdsForStart() const {
 }
 
 void UIViewMain::OpenPopupRateUs() {
-    // It comes with an unlock, which may open a popup of its own; the question waits until the player is free.
-    if (UIPopupBase::IsAnyOpen()) {
-        isRateUsWaiting = true;
-        return;
-    }
-    popupRateUs->Open();
+    // It comes with an unlock, which may open a popup of its own, or right after an ad; it waits its turn.
+    OpenWhenFree(*popupRateUs);
 }
 
 }  // namespace Tarnmoor

@@ -38,9 +38,10 @@ public:
     /// Offers a pick-up's reward; `callback` hears the kind once it has been paid for.
     void OpenPopupAds(std::function<void(ItemType)> callback, const Asset<Sprite>& sprite, ItemType type) const;
     bool IsPopupAdsOpen() const;
-    /// Lets the player choose one of a table's three looks, which `callback` hears.
+    /// Lets the player choose one of a table's three looks, which `callback` hears. Waits while another popup or an ad
+    /// is open.
     void OpenPopupUpgradeTable(std::function<void(int)> callback, const Asset<Sprite>& tableImage1,
-                               const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3) const;
+                               const Asset<Sprite>& tableImage2, const Asset<Sprite>& tableImage3);
     /// The argument is that of the money notification, and unused.
     void RefreshReddot(const std::string& dummy = {}) const;
     /// Marks the player and staff buttons while the money buys one of their upgrades.
@@ -53,7 +54,8 @@ public:
     void OpenPopupResult(const Asset<Sprite>& image, int count) const { popupResult->Open(image, count); }
 
     // The pass, the daily reward, a new food and the story.
-    void OpenPopupLevelUp() const;
+    /// Waits while another popup or an ad is open.
+    void OpenPopupLevelUp();
     /// Stays closed once today's reward has been claimed.
     void OpenPopupDailyReward() const;
     /// `callback` hears when the story's last cut is shown.
@@ -85,8 +87,10 @@ public:
     void OpenPopupNoAds() const;
     /// Offers it again as a map starts, to a player who was offered it before and did not buy.
     void OpenPopupNoAdsForStart() const;
-    /// Waits while another popup is open.
+    /// Waits while another popup or an ad is open.
     void OpenPopupRateUs();
+    /// Opens it now, or once no popup and no ad stands, after those that wait already; `open` in place of its `Open`.
+    void OpenWhenFree(UIPopupBase& popup, std::function<void()> open = {});
 
 private:
     Ref<UIPopupAds> popupAds;
@@ -124,7 +128,12 @@ private:
     Ref<UIPopupDailyReward> popupDailyReward;
     Ref<UIPopupNarrative> popupNarrative;
     Ref<UIPopupNewFood> popupNewFood;
-    bool isRateUsWaiting = false;  ///< The review question came while another popup was open.
+    /// A popup that came while another popup or an ad stood.
+    struct WaitingPopup {
+        Ref<UIPopupBase> Popup;
+        std::function<void()> Open;
+    };
+    std::vector<WaitingPopup> waitingPopups;  ///< In the order they came; each opens when the last has closed.
 };
 
 }  // namespace Tarnmoor

@@ -220,7 +220,7 @@ TEST_F(OffersTest, AStoreThatFailsToGiveAPriceLeavesTheCataloguesOne) {
     EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr("The product list is gone")));
 }
 
-TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopupOnceNoOtherPopupStands) {
+TEST_F(OffersTest, PopupsThatComeWithAnUnlockWaitTheirTurnAndTheReviewAsksThroughRateUs) {
     UIManager::Instance()->uiMainView->OpenPopupLevelUp();
     RunFor(0.4);
     ReviewPrompt::Instance()->ShowReviewPopup();
@@ -229,11 +229,16 @@ TEST_F(OffersTest, TheReviewPromptAsksThroughTheRateUsPopupOnceNoOtherPopupStand
     CloseAll();
     RunFor(0.4);
     EXPECT_TRUE(IsShown("Managers/MainView/RateUs"));
+    // A level that comes now waits its turn too.
+    UIManager::Instance()->uiMainView->OpenPopupLevelUp();
+    RunFor(0.4);
+    EXPECT_FALSE(IsShown("Managers/MainView/LevelUp")) << "It came over the question";
     Draw();
     TapOn("Managers/MainView/RateUs/Panel/Body/Rate");
     RunFor(0.4);
     EXPECT_FALSE(IsShown("Managers/MainView/RateUs"));
     EXPECT_THAT(Journal("review"), testing::HasSubstr("request"));
+    EXPECT_TRUE(IsShown("Managers/MainView/LevelUp"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/core/managers/camera_manager.h"
 #include "platform/ui/text.h"
 #include "tests/game/map_screens_test.h"
+#include "tests/game/shipped_map_test.h"
 
 namespace Testing {
 namespace {
@@ -79,6 +80,11 @@ TEST_F(PassTest, ANewLevelCelebratesOnceAndPaysTheGemsOfTheLevelReached) {
     EXPECT_FALSE(CameraManager::Instance()->WaitForCameraMoving);
     EXPECT_TRUE(IsShown("Managers/Joystick"));
     EXPECT_FALSE(IsShown("Managers/MainView/Safe/Pass/Stars/8"));
+
+    // The new table's chooser waited for the level, and the next levels wait for it.
+    EXPECT_TRUE(IsShown("Managers/MainView/TableLook"));
+    CloseAll();
+    RunFor(0.5);
 
     // Three levels at once open the popup once, with the gems of the last; a start-up grants nothing.
     Hub().SetPassExp(80 + 30 + 30 + 30);

@@ -98,15 +98,16 @@ TEST_F(ScreensTest, ThePointerAndItsShadeWaitWhilePopupsStandAndComeWhenTheLastC
     SceneObject& frame = Object("Managers/TutorialView/Frame");
     UIPopupBase& table = AddPopup("NewTable", "");
 
-    // The pass level opens its level-up popup over the other, and its pointer waits for both.
+    // The pass level's level-up popup waits for the other to close, and its pointer for both.
     Hub().SetPassExp(10);
     Step();
     Draw();
     UIPopupBase& levelUp = Get<UIPopupBase>("Managers/MainView/LevelUp");
-    ASSERT_TRUE(levelUp.Object().IsActive());
+    EXPECT_FALSE(levelUp.Object().IsActive());
     EXPECT_FALSE(frame.IsActiveInHierarchy());
     table.Close();
     RunFor(0.4);
+    ASSERT_TRUE(levelUp.Object().IsActive());
     EXPECT_FALSE(frame.IsActiveInHierarchy());
     // The shade would lie over what is left of a popup while it shrinks away.
     levelUp.Close();
