@@ -1,4 +1,6 @@
 #include "game/world/interaction/interact_area.h"
+#include "game/world/interaction/interactable_controller.h"
+#include "game/world/stations/shelves.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_world.h"
@@ -153,6 +155,20 @@ TEST_P(FloorTest, NothingStopsThePlayerInTheOpeningWhereNothingIsSeen) {
 using BuiltFloorTest = UnlockedMapTest;
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BuiltFloorTest, testing::Values("Map_01", "Map_02"));
+
+TEST_P(BuiltFloorTest, NobodyStandsInABinsZoneAndAnotherAtOnce) {
+    // A bin takes whatever the player holds, and a player serving a table beside it would throw the food away.
+    constexpr float kBodyWidth = 0.6f;
+    for (const Ref<Dishwasher>& bin : All<Dishwasher>()) {
+        const Ref<InteractArea> binZone = bin->GetComponent<InteractableController>()->InteractArea;
+        const Shape binTrigger = binZone->GetComponent<Collider>()->WorldShape();
+        for (const Ref<InteractArea>& zone : All<InteractArea>()) {
+            if (zone == binZone || zone->Name() == "PayInZone") continue;
+            EXPECT_GT(Separate(binTrigger, zone->GetComponent<Collider>()->WorldShape()).Gap, kBodyWidth)
+                << bin->Object().Path() << " beside " << zone->Object().Path();
+        }
+    }
+}
 
 TEST_P(BuiltFloorTest, NothingStopsThePlayerInTheFinishedCafeWhereNothingIsSeen) {
     EXPECT_THAT(UnseenWalls(), testing::IsEmpty());
