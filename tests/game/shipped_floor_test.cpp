@@ -108,6 +108,32 @@ std::vector<std::string> UnseenWalls() {
     return unseen;
 }
 
+/// The zones that work for the player in the café as it stands now, in none of whose trigger the player's body can
+/// stand clear of the solids: a pile of cash behind a builders' crate, say.
+std::vector<std::string> ZonesNobodyCanStandIn() {
+    constexpr float kBody = 0.3f, kStep = 0.1f;  // Metres.
+    auto& player = *CurrentScene().Find("Managers/Player")->GetComponent<CharacterController>();
+    std::vector<std::string> found;
+    for (const Ref<InteractArea>& zone : All<InteractArea>()) {
+        if (!zone->IsRunning() || zone->Name() == "PayInZone") continue;
+        const Shape trigger = zone->GetComponent<Collider>()->WorldShape();
+        const Bounds area = trigger.Extents().Grown(kBody);
+        bool canStand = false;
+        for (float x = area.Min.x; x <= area.Max.x && !canStand; x += kStep) {
+            for (float z = area.Min.z; z <= area.Max.z && !canStand; z += kStep) {
+                player.GetTransform().SetPosition({x, 0, z});
+                const Shape body = player.WorldShape();
+                if (Separate(body, trigger).Gap > 0) continue;
+                const auto& solids = PhysicsWorld::Current().SolidsNear(body.Extents(), player.Object());
+                canStand =
+                    std::ranges::none_of(solids, [&](const Shape& solid) { return Separate(body, solid).Gap < 0; });
+            }
+        }
+        if (!canStand) found.push_back(zone->Object().Path());
+    }
+    return found;
+}
+
 /// A shipped map with nothing bought: every station stands in its place, switched off, and the pay-in zone waits at
 /// the first unlock.
 class FloorTest : public EngineTest, public testing::WithParamInterface<const char*> {
@@ -150,6 +176,16 @@ TEST_P(FloorTest, StandingAnywhereOnAZonesMarkingPutsThePlayerInItsTrigger) {
 
 TEST_P(FloorTest, NothingStopsThePlayerInTheOpeningWhereNothingIsSeen) {
     EXPECT_THAT(UnseenWalls(), testing::IsEmpty());
+}
+
+TEST_P(FloorTest, EveryZoneThatWorksCanBeStoodInAtEveryStageOfTheCafe) {
+    const auto unlocks = std::ssize(GameManager::Instance()->GetUnlockableItems());
+    for (int count = 0; count <= unlocks; ++count) {
+        GameManager::SaveSceneData({.UnlockCount = count}, GetParam());
+        CurrentScene().Open(GetParam());
+        Step(2);
+        EXPECT_THAT(ZonesNobodyCanStandIn(), testing::IsEmpty()) << count << " unlocks";
+    }
 }
 
 using BuiltFloorTest = UnlockedMapTest;
