@@ -83,8 +83,11 @@ void TutorialManager::OnUpdate() {
     const Ref<InteractArea> stepZone = stepTarget ? stepTarget->Object().GetComponentInParent<InteractArea>() : nullptr;
     if (stepZone && IsDeedDone(*stepZone)) return CompleteTutorial(step->tutorialKey);
     if (!HasReachedTarget(player->Position())) return;
-    OnReachedTutorialTarget();
+    // A place on the way to the step's own target is no more than that: the guidance moves on to the next.
+    const bool wasOnTheWay = stepTarget && CurrentTutorialArrowTarget != stepTarget;
+    if (!wasOnTheWay) OnReachedTutorialTarget();
     SetCurrentTutorialArrowTarget(nullptr);
+    if (wasOnTheWay) NeedRefreshTutorialDeferred = true;
 }
 
 void TutorialManager::RefreshTutorial() {
@@ -230,13 +233,31 @@ bool TutorialManager::IsDeedDone(const InteractArea& zone) const {
 
 Ref<Transform> TutorialManager::LeadTo(Ref<Transform> target) const {
     const Ref<InteractArea> zone = target ? target->Object().GetComponentInParent<InteractArea>() : nullptr;
-    if (!zone || StationsAt<Dishwasher>(*zone).empty() || playerStack->Count() > 0) return target;
+    if (!zone) return target;
+    const auto zoneOf = [](const Component& station) -> Ref<Transform> {
+        const Ref<InteractableController> controller = station.GetComponent<InteractableController>();
+        if (!controller || !controller->InteractArea) return {};
+        return controller->InteractArea->GetTransform();
+    };
+    // A machine works for empty hands and from a loaded tray: the beans in hand go onto the tray first, and empty hands
+    // fetch beans for an empty tray.
+    for (const Ref<CookingMachine>& machine : StationsAt<CookingMachine>(*zone)) {
+        for (const Ref<IngredientContainer>& tray : CurrentScene().FindAll<IngredientContainer>()) {
+            if (tray->Stack != machine->Stack) continue;
+            if (playerStack->HasItem(tray->Type)) return zoneOf(*tray);
+            if (machine->Stack->Count() > 0 || playerStack->Count() > 0) return target;
+            for (const Ref<IngredientSupplier>& supply : CurrentScene().FindAll<IngredientSupplier>()) {
+                if (DealsIn(*supply) == tray->Type) return zoneOf(*supply);
+            }
+        }
+        return target;
+    }
+    if (StationsAt<Dishwasher>(*zone).empty() || playerStack->Count() > 0) return target;
     // Empty hands have nothing to throw away: first to the zone of a table with trash on it, which only they can clear.
     std::vector<Ref<Transform>> trash;
     for (const Ref<TableSeat>& seat : StoreManager::Instance()->TableSeatList) {
         if (!seat->DirtySeat || !seat->DirtySeat->IsDirty) continue;
-        const Ref<InteractableController> clearing = seat->DirtySeat->GetComponent<InteractableController>();
-        if (clearing && clearing->InteractArea) trash.push_back(clearing->InteractArea->GetTransform());
+        if (const Ref<Transform> table = zoneOf(*seat->DirtySeat)) trash.push_back(table);
     }
     const Ref<Transform> nearest =
         Util::Nearest(trash, GameManager::Instance()->Player->Position(), [](const Transform&) { return true; });

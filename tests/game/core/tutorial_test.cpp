@@ -173,5 +173,34 @@ TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
     EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
 }
 
+TEST_F(TutorialTest, TheMachinesStepLeadsToTheBeansAndTheTrayOnTheWayAndIsDoneOnlyAtTheMachine) {
+    UnlockFirst(5);
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto pointedAt = [&] {
+        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
+        return target ? target->Object().Path() : std::string("nothing");
+    };
+    RunFor(1.5);
+    ASSERT_EQ(tutorial->GetCurrentActiveTutorialKey(), "brew_coffee");
+    EXPECT_EQ(pointedAt(), "/Cafe/Hall/HotCoffee/Supply/Zone") << "An empty tray brews nothing";
+
+    // On the way: the beans are fetched and put on the tray, and the step is still to do.
+    const auto walkUntilPointed = [&](const char* place, const std::string& next) {
+        return RunUntil([&] { return WalkTowards(Object(place).GetTransform().Position()) && pointedAt() == next; },
+                        30);
+    };
+    ASSERT_TRUE(walkUntilPointed("Cafe/Hall/HotCoffee/Supply/Zone", "/Cafe/Hall/HotCoffee/Tray/Zone"));
+    EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "brew_coffee");
+    ASSERT_TRUE(walkUntilPointed("Cafe/Hall/HotCoffee/Tray/Zone", "/Cafe/Hall/HotCoffee/Machine/Zone/Border"));
+    EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "brew_coffee");
+    // And at the machine it is done.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            WalkTowards(Object("Cafe/Hall/HotCoffee/Machine/Zone").GetTransform().Position());
+            return tutorial->GetCurrentActiveTutorialKey().empty();
+        },
+        30));
+}
+
 }  // namespace
 }  // namespace Testing
