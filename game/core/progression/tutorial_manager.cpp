@@ -180,10 +180,14 @@ Routine TutorialManager::RefreshWhenAsked() {
 }
 
 const UnlockableItem* TutorialManager::DueStep() const {
+    // The earliest step that stands and is not done: a player who buys the next item before a step is done, by
+    // stopping on its marking on the way, still does the steps in their order, and none is left behind for good.
     const GameManager& hub = *GameManager::Instance();
-    if (hub.UnlockCount() == 0) return nullptr;
-    const UnlockableItem& last = hub.GetUnlockableItems()[hub.UnlockCount() - 1];
-    return IsTutorialCompleted(last.tutorialKey) ? nullptr : &last;
+    const std::vector<UnlockableItem>& items = hub.GetUnlockableItems();
+    for (int i = 0; i < hub.UnlockCount() && i < std::ssize(items); ++i) {
+        if (!IsTutorialCompleted(items[i].tutorialKey)) return &items[i];
+    }
+    return nullptr;
 }
 
 Ref<Transform> TutorialManager::PlaceForWhatIsCarried() const {

@@ -21,11 +21,11 @@ struct StackTypeTransformPair {
 
 /// Guides the player with one line of text and one arrow.
 ///
-/// A step is due while the item unlocked last has a tutorial key that is not completed, and reaching the arrow's
-/// target completes it: where the target lies in a station's zone, only once the station has worked for the player, so
-/// that a step is done and not just visited. A step whose deed the player has done already, before it came up,
-/// completes at once, and the bin's step leads to the trash first while the player has none. Otherwise the arrow shows
-/// the pay-in zone, if the player can afford it, or else a place that suits what the player carries.
+/// A step is due while an item that stands has a tutorial key that is not completed, the earliest first, and reaching
+/// the arrow's target completes it: where the target lies in a station's zone, only once the station has worked for the
+/// player, so that a step is done and not just visited. A step whose deed the player has done already, before it came
+/// up, completes at once, and the bin's step leads to the trash first while the player has none. Otherwise the arrow
+/// shows the pay-in zone, if the player can afford it, or else a place that suits what the player carries.
 class TutorialManager : public SingletonBase<TutorialManager> {
 public:
     Ref<Transform> CurrentTutorialArrowTarget;

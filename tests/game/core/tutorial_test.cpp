@@ -107,6 +107,13 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAnd
     EXPECT_EQ(tutorial->GetCurrentActiveTutorialKey(), "") << "A step was left undone:\n" << trail;
 }
 
+TEST_F(TutorialTest, AStepLeftUndoneByBuyingTheNextItemIsStillDueAndDoneInItsOrder) {
+    // Stopping on the shelf's marking on the way buys it before the machine's step is done.
+    UnlockFirst(6);
+    RunFor(1.5);
+    EXPECT_EQ(TutorialManager::Instance()->GetCurrentActiveTutorialKey(), "seat_customer");
+}
+
 TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
     // A player who runs ahead of the guidance: who waits by the table while the first guest eats and picks up the pay
     // before the bin is bought, and who clears the table as soon as a bin stands; and else follows the arrow. The steps
@@ -174,6 +181,8 @@ TEST_F(TutorialTest, AStepWhoseDeedWasDoneBeforeItCameUpCompletesAtOnce) {
 }
 
 TEST_F(TutorialTest, TheMachinesStepLeadsToTheBeansAndTheTrayOnTheWayAndIsDoneOnlyAtTheMachine) {
+    for (const char* done : {"seat_customer", "fetch_beans", "load_tray"})
+        Prefs().SetInt(fmt::format("Tutorial_Map_01_{}", done), 1);
     UnlockFirst(5);
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const auto pointedAt = [&] {
