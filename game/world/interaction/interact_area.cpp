@@ -1,6 +1,7 @@
 #include "game/world/interaction/interact_area.h"
 
 #include "game/world/interaction/interactor_controller.h"
+#include "game/world/interaction/interactor_reach.h"
 #include "platform/animation/tweens.h"
 #include "platform/physics/collider.h"
 
@@ -17,23 +18,27 @@ void InteractArea::OnCreate() {
 }
 
 void InteractArea::OnTriggerEnter(Collider& other) {
-    if (!Record(other, true)) return;
+    if (!Record(other, +1)) return;
     InteractStart();
     OnInteractStart.Raise();
 }
 
 void InteractArea::OnTriggerExit(Collider& other) {
-    if (!Record(other, false)) return;
+    if (!Record(other, -1)) return;
     InteractEnd();
     OnInteractEnd.Raise();
 }
 
-bool InteractArea::Record(const Collider& body, bool isInside) {
-    const Ref<InteractorController> interactor = body.GetComponent<InteractorController>();
+bool InteractArea::Record(const Collider& body, int change) {
+    // The player's body and its reach each come and go; the player is inside while either is.
+    const Ref<InteractorReach> reach = body.GetComponent<InteractorReach>();
+    const Ref<InteractorController> interactor = reach ? reach->Interactor : body.GetComponent<InteractorController>();
     if (!interactor) return false;
+    const bool wasInside = partsInside > 0;
+    partsInside = std::max(0, partsInside + change);
     Interactor = interactor;
-    IsInteracting = isInside;
-    return true;
+    IsInteracting = partsInside > 0;
+    return wasInside != IsInteracting;
 }
 
 void InteractAreaImage::Mark(const Color& border, const Vec3& scale) const {

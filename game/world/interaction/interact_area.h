@@ -7,7 +7,8 @@ namespace Tarnmoor {
 
 class InteractorController;
 
-/// A station's zone on the floor. It notices the player and nobody else.
+/// A station's zone on the floor. It notices the player, by the feet and by the floor that the body covers on screen,
+/// and nobody else.
 class InteractArea : public Component {
 public:
     Ref<InteractorController> Interactor;  ///< Who entered or left last.
@@ -25,8 +26,10 @@ protected:
     virtual void InteractEnd() {}
 
 private:
-    /// False for a body that is no interactor.
-    bool Record(const Collider& body, bool isInside);
+    /// Counts the interactor's body or reach in or out. True when that makes the interactor come or go.
+    bool Record(const Collider& body, int change);
+
+    int partsInside = 0;  ///< Of the interactor's body and reach.
 };
 
 /// A zone whose marking lights up and swells under the player.
