@@ -32,12 +32,18 @@ std::string_view PrettyEnding(std::string_view currencyCode) {
     return {};
 }
 
+/// The digits after the point that a price in that currency has: none for those without a minor unit.
+int DecimalDigits(std::string_view currencyCode) {
+    constexpr std::string_view kWholeCurrencies[] = {"JPY", "KRW"};
+    return std::ranges::count(kWholeCurrencies, currencyCode) > 0 ? 0 : 2;
+}
+
 }  // namespace
 
 std::optional<std::string> IapManager::GetProductPrice(const std::string& productId) {
     const StoreProduct* product = FindProduct("GetProductPrice", productId);
     if (!product) return std::nullopt;
-    return FormatText("{0} {1}", product->CurrencyCode, product->Price);
+    return fmt::format("{} {:.{}f}", product->CurrencyCode, product->Price, DecimalDigits(product->CurrencyCode));
 }
 
 double IapManager::GetProductPriceDecimal(const std::string& productId) {

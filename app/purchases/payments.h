@@ -10,7 +10,7 @@ class IapManager {
 public:
     static bool IsInitialized() { return StoreService::Current().IsConnected(); }
 
-    /// "USD 7.99"
+    /// "USD 7.99", "MYR 34.90", "JPY 980": the code, and the price with the digits of its currency.
     static std::optional<std::string> GetProductPrice(const std::string& productId);
     static double GetProductPriceDecimal(const std::string& productId);
     static std::string GetProductCurrencyCode(const std::string& productId);

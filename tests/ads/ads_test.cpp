@@ -145,15 +145,17 @@ TEST_F(AdsTest, TheFirstInterstitialAndTheDebuggerAreStoredAtOnce) {
     Options.ContentFolders.push_back(ShippedContentFolders().back() / "overlays/development");
     Relaunch();
     Prepare();
+    // What a kill would leave, read while the game still runs. Any flush commits every key, so each write is
+    // looked for before the next one is made.
+    const auto stored = [&] { return Preferences(Options.DataFolder / "prefs.db"); };
     StartAds();
     EXPECT_EQ(CurrentScene().FindAll<MediationDebugger>().size(), 1u);
+    EXPECT_EQ(stored().GetInt("SDK_TEST"), 1);
+    ASSERT_FALSE(stored().HasKey("tw_am_is_ifi"));
     // The first-show rule's write, alone: the events that the rule sends after it happen to flush the store.
     AdManager::SetToNotFirstInterstitial();
     Step();
-    // What a kill now would leave.
-    const Preferences stored(Options.DataFolder / "prefs.db");
-    EXPECT_TRUE(stored.HasKey("tw_am_is_ifi"));
-    EXPECT_EQ(stored.GetInt("SDK_TEST"), 1);
+    EXPECT_TRUE(stored().HasKey("tw_am_is_ifi"));
 }
 
 TEST_F(AdsTest, FailedLoadsBackOffUpToALimit) {

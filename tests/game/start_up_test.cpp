@@ -395,6 +395,35 @@ TEST_F(StartUpTest, AReviewIsAskedForAfterLongPlayAndThenOnlyAfterTwoDays) {
     EXPECT_EQ(prompts, 2);
 }
 
+TEST_F(StartUpTest, TheTimeOfTheLastReviewReadsBackAfter2038) {
+    for (const int year : {2040, 2105}) {
+        SCOPED_TRACE(year);
+        Options.StartUtc = DateTime{year, 6, 1, 9, 0, 0};
+        Restart();
+        Prefs().DeleteKey("last_review");
+        Prefs().SetFloat("LocalStatistics_StagePlaytime_1", 700);
+        Boot();
+        ReviewPrompt::Instance()->ShowReviewPopup();
+        // Still the key's 32 bits, which only a reader that takes them as unsigned gets right.
+        const auto asked = static_cast<std::uint32_t>(Time::UtcNow().UnixSeconds());
+        EXPECT_EQ(static_cast<std::uint32_t>(Prefs().GetInt("last_review")), asked);
+        Prefs().Flush();
+        Step();
+
+        Options.StartUtc = Options.StartUtc + std::chrono::hours(1);
+        Restart();
+        Boot();
+        int prompts = 0;
+        ReviewPrompt& review = *ReviewPrompt::Instance();
+        review.OnShowReviewPopup.Subscribe(review, [&] { ++prompts; });
+        review.TryShowReviewWhenUnlock();
+        EXPECT_EQ(prompts, 0) << "The cool-down was read as over";
+        App->Clock().SetCalendar(Time::UtcNow() + std::chrono::days(2), {});
+        review.TryShowReviewWhenUnlock();
+        EXPECT_EQ(prompts, 1);
+    }
+}
+
 TEST_F(StartUpTest, TheOpeningPlaysToItsEndOrIsSkipped) {
     CurrentScene().Open("Opening");
     RunFor(13);

@@ -7,11 +7,16 @@ namespace {
 
 const RegisterComponent<ReviewPrompt> kReviewPrompt;
 
-/// Seconds since 1970, UTC.
+/// Seconds since 1970, UTC; 0 before the first asking. The key holds 32 bits, which are read and written unsigned,
+/// so that a time after 2038 does not turn negative and read as long past. They last until 2106.
 constexpr const char* kLastReviewKey = "last_review";
 
 bool HasAsked() {
     return Prefs().GetInt(kLastReviewKey) != 0;
+}
+
+std::int64_t LastAsked() {
+    return static_cast<std::uint32_t>(Prefs().GetInt(kLastReviewKey));
 }
 
 float TotalPlaytime() {
@@ -26,13 +31,14 @@ void ReviewPrompt::TryShowReviewWhenUnlock() {
 }
 
 bool ReviewPrompt::IsReviewCooldownExpired() {
-    const std::chrono::seconds since(Time::UtcNow().UnixSeconds() - Prefs().GetInt(kLastReviewKey, -1));
+    if (!HasAsked()) return true;
+    const std::chrono::seconds since(Time::UtcNow().UnixSeconds() - LastAsked());
     return since > std::chrono::days(REVIEW_COOLDOWN_DAYS);
 }
 
 void ReviewPrompt::ShowReviewPopup() {
     OnShowReviewPopup.Raise();
-    Prefs().SetInt(kLastReviewKey, static_cast<int>(Time::UtcNow().UnixSeconds()));
+    Prefs().SetInt(kLastReviewKey, static_cast<int>(static_cast<std::uint32_t>(Time::UtcNow().UnixSeconds())));
 }
 
 Routine ReviewPrompt::Poll() {

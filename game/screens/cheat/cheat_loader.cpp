@@ -3,6 +3,7 @@
 #include "ads/ads_helper.h"
 #include "app/build_setting.h"
 #include "devtools/cheat/cheat_console.h"
+#include "game/screens/common/tallowick_core_wrapper.h"
 
 namespace Tarnmoor::Cheat {
 namespace {
@@ -50,7 +51,8 @@ void CheatGroup_Test::OnClickForceIS() {
 }
 
 void CheatGroup_Test::OnClickForceRV() {
-    Ads::AdsHelper::RewardedVideo::Show(Ads::ERewardedPlacement::Unknown, [](bool success) {
+    // Through the screens' own guard: the ads answer one video at a time, and this one would take a waiting reward.
+    TallowickCoreWrapper::ForceRewardVideo(Ads::ERewardedPlacement::Unknown, [](bool success) {
         LogPrinter().Log("OnClickForceRV", success ? "Rewarded Video Success" : "Rewarded Video Failed");
     });
 }

@@ -20,14 +20,19 @@ RewardVideo& Video() {
 }  // namespace
 
 void TallowickCoreWrapper::ShowRewardVideo(ERewardedPlacement placement, std::function<void(bool)> callback) {
+    if (!Video().isShowing && Tallowick::BuildTools::BuildSetting::IS_DEV() &&
+        !OptionManager::Instance()->IsTestAds2()) {
+        Log::Info("AdsHelper.RewardedVideo.Show: Ads is not showing in test build when the option disabled.");
+        if (callback) callback(true);
+        return;
+    }
+    ForceRewardVideo(placement, std::move(callback));
+}
+
+void TallowickCoreWrapper::ForceRewardVideo(ERewardedPlacement placement, std::function<void(bool)> callback) {
     if (Video().isShowing) {
         Log::Info("AdsHelper.RewardedVideo.Show: refused, another video is waiting for its answer.");
         if (callback) callback(false);
-        return;
-    }
-    if (Tallowick::BuildTools::BuildSetting::IS_DEV() && !OptionManager::Instance()->IsTestAds2()) {
-        Log::Info("AdsHelper.RewardedVideo.Show: Ads is not showing in test build when the option disabled.");
-        if (callback) callback(true);
         return;
     }
     Video().isShowing = true;

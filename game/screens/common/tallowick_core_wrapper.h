@@ -17,6 +17,8 @@ struct TallowickCoreWrapper {
     /// refused and its callback hears false at once: the ads answer one video at a time, and a second would take the
     /// first one's reward.
     static void ShowRewardVideo(ERewardedPlacement placement, std::function<void(bool)> callback);
+    /// The same, but a real video in every build: for the cheat console, which tries the ads themselves.
+    static void ForceRewardVideo(ERewardedPlacement placement, std::function<void(bool)> callback);
     /// Asks for the store's review, once per install.
     static void ShowInappReview();
 };

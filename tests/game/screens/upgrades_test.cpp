@@ -1,5 +1,7 @@
 #include "app/remote_config.h"
+#include "devtools/cheat/cheat_console.h"
 #include "game/core/managers/option_manager.h"
+#include "game/screens/cheat/cheat_loader.h"
 #include "game/screens/hud/hud_markers.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
@@ -159,6 +161,38 @@ TEST_F(UpgradeScreensTest, ATapBetweenAVideoAndItsRewardAsksForNoSecondVideoAndT
             WatchVideo();
         }
     }
+}
+
+TEST_F(UpgradeScreensTest, TheCheatsVideoTakesNoWaitingRewardAndLeavesLaterVideosFree) {
+    // A development build with real videos, as whoever tries the ads has it.
+    Options.ContentFolders.push_back(ShippedContentFolders().back() / "overlays/development");
+    Open(8, 0, 0);
+    OptionManager::Instance()->SetIsTestAds2(true);
+    Cheat::CheatLoader::Init();
+    using Console = Tallowick::Util::Cheat::CheatManager<Cheat::ECheatGroup>;
+    const Tallowick::Util::Cheat::ICheatItem* cheat = nullptr;
+    for (const int id : Console::Instance().GroupItems("Test")) {
+        if (Console::Instance().FindItem(id)->Name() == "Show RV") cheat = Console::Instance().FindItem(id);
+    }
+    ASSERT_TRUE(cheat);
+
+    Press("Safe/BottomButtons/Player");
+    Press("PlayerUpgrade/Panel/Body/Capacity/Video");
+    ASSERT_TRUE(ServiceScreen::IsAnyOpen());
+    // The console's video while the screen's waits for its reward: refused, as a second screen's would be.
+    cheat->OnExecute()("");
+    WatchVideo();
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+    EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 1);
+
+    // Afterwards the console's video is shown, and a screen's after it too.
+    cheat->OnExecute()("");
+    WatchVideo();
+    Press("PlayerUpgrade/Panel/Body/Capacity/Video");
+    WatchVideo();
+    EXPECT_EQ(Hub().GetStatLevel(StatType::Capacity), 2);
+    // The console names no placement, and says so; only the video that was shown got that far.
+    EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr("placement is unknown")));
 }
 
 TEST_F(UpgradeScreensTest, EachListShowsItsLastStepAndThenMax) {
