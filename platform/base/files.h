@@ -33,7 +33,8 @@ Path ProgramFolder();
 /// Keeps other copies of the game out of a folder for as long as it exists.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws when another copy holds it.
+    /// Makes the folder if need be. Throws when that cannot be done, when it is no folder, and when another copy
+    /// holds it.
     explicit FolderLock(const Path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
