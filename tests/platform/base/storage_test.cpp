@@ -167,7 +167,9 @@ class AsAnotherUser {
 public:
     AsAnotherUser() {
         constexpr uid_t kNobody = 65534;
-        if (user == 0) EXPECT_EQ(seteuid(kNobody), 0);
+        if (user == 0) {
+            EXPECT_EQ(seteuid(kNobody), 0);
+        }
     }
     ~AsAnotherUser() { EXPECT_EQ(seteuid(user), 0); }
     AsAnotherUser(const AsAnotherUser&) = delete;
