@@ -49,7 +49,8 @@ TEST_F(SavingTest, AFullDiskIsToldToThePlayerInTheirLanguageOnceUntilASaveHasWor
         }
     };
     const auto countOf = [](const std::vector<std::string>& lines, std::string_view part) {
-        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
 
     for (const int streak : {1, 2}) {
