@@ -22,7 +22,12 @@ void WarnOfNoData() {
 
 bool Write(const Path& file, std::string_view bytes) {
     const std::error_code problem = Files::Replace(file, bytes);
-    if (problem) ReportFailure("Save", fmt::format("{}: {}", file.string(), problem.message()));
+    FailureStreak& failures = Engine::Current().FileSaveFailures();
+    if (!problem) {
+        failures.End();
+    } else if (failures.Begins()) {
+        ReportFailure("Save", fmt::format("{}: {}", file.string(), problem.message()));
+    }
     return !problem;
 }
 

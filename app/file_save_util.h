@@ -11,7 +11,8 @@ using StringExtensions::EncodeToBase64;
 
 /// Whole small files in the data folder. Names and texts can be disguised as Base64 of their UTF-16 bytes.
 ///
-/// A file is replaced in one step. Nothing throws: a failure is logged, and reads as a missing file. A name that is
+/// A file is replaced in one step. Nothing throws: a failure is logged, and reads as a missing file. Saves that go on
+/// failing are logged once, until a file is saved again. A name that is
 /// empty or would lead out of the folder is refused. Any thread may call these while the engine lives.
 
 namespace Tallowick::Core::FileSaveUtil {

@@ -23,7 +23,11 @@ Routine InitScene::OpenLastMap() {
     co_await Until([] { return Tallowick::Core::Loader::IsDone(); });
     if (!Prefs().HasKey("Has_open_App")) Prefs().SetInt("Has_open_App", 1);
     const std::string last = Prefs().GetString(fmt::format("LastMapName_v{}", Config::CurrentCompatibilityVersion));
-    CurrentScene().Load(IsMap(last) ? last : kFirstMap);
+    const std::shared_ptr<SceneLoad> load = CurrentScene().Load(IsMap(last) ? last : kFirstMap);
+    // A map that opens ends this routine with its scene, so a load that is done here is one that failed, which is
+    // logged. The player would be left before a blank screen.
+    co_await Until([&] { return load->IsDone; });
+    Engine::Current().Fail("No map has opened");
 }
 
 void OpeningScene::Describe(Fields& fields) {

@@ -75,11 +75,16 @@ Path Files::ProgramFolder() {
 }
 
 FolderLock::FolderLock(const Path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code problem;
+    std::filesystem::create_directories(folder, problem);
     // The folder itself is locked, which works when it is read-only and leaves nothing behind after a crash.
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // Saves that went nowhere would be lost without a word.
+    if (descriptor < 0) {
+        const std::error_code why = problem ? problem : LastError();
+        throw Error("The data folder {} cannot be used: {}", folder.string(), why.message());
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw Error("Another copy of the game is already running on the data folder {}", folder.string());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,10 +31,23 @@ Path ProgramFolder();
 
 }  // namespace Files
 
+/// Whether a failure to save is news: the first since the start, or since a save of the same kind worked. A disk
+/// that is full fails every save, frame after frame, and the log should hear of it once. Any thread.
+class FailureStreak {
+public:
+    /// True for the failure that begins a streak, which is to be told.
+    bool Begins() { return !isFailing.exchange(true); }
+    void End() { isFailing = false; }
+
+private:
+    std::atomic<bool> isFailing = false;
+};
+
 /// Keeps other copies of the game out of a folder for as long as it exists.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws when another copy holds it.
+    /// Makes the folder if need be. Throws when that cannot be done, when it is no folder, and when another copy
+    /// holds it.
     explicit FolderLock(const Path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -39,9 +39,10 @@ std::string ImmutableUri(const Path& file) {
 /// One SQLite connection. Every failure throws a `DatabaseError`.
 class Preferences::Database {
 public:
-    Database(const std::string& name, int flags) {
+    /// `system` names SQLite's way of reaching files; none is the usual one, with locks.
+    Database(const std::string& name, int flags, const char* system = nullptr) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, system);
         connection.reset(opened);
         Check(result);
     }
@@ -109,17 +110,14 @@ Preferences::Preferences(Path file) : file(std::move(file)) {
     } catch (const DatabaseError& error) {
         values.clear();
         const std::optional<Path> aside = error.IsDamage() ? Files::SetAside(this->file) : std::nullopt;
-        if (aside) {
-            // The journal belongs to the damaged file, and must not be played into the new one.
-            for (const char* suffix : {"-wal", "-shm"}) {
-                std::filesystem::rename(Path(this->file) += suffix, Path(*aside) += suffix, ignored);
-            }
-            Log::Error("{} cannot be read ({}) and was set aside as {}", this->file.string(), error.what(),
-                       aside->filename().string());
-        } else {
-            mayWrite = false;
-            ReportFailure(error.what());
+        // A new game over a save that may be good would overwrite it with the first commit.
+        if (!aside) throw Error("The save {} cannot be read: {}", this->file.string(), error.what());
+        // The journal belongs to the damaged file, and must not be played into the new one.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::rename(Path(this->file) += suffix, Path(*aside) += suffix, ignored);
         }
+        Log::Error("{} cannot be read ({}) and was set aside as {}", this->file.string(), error.what(),
+                   aside->filename().string());
     }
 }
 
@@ -129,11 +127,19 @@ void Preferences::Load() {
     try {
         Database(file, SQLITE_OPEN_READWRITE).ReadAll(values);
     } catch (const DatabaseError& error) {
-        // With no room or no right to make a journal, the file alone still holds everything, unless one was left over.
+        if (error.IsDamage()) throw;
+        // With no room or no right to make the journal or its shared index, the file alone holds everything, unless
+        // a journal was left over. That one is read with its index in the reader's own memory, which takes holding
+        // the file alone: the folder lock keeps every other copy of the game away already.
         std::error_code missing;
         const std::uintmax_t journalSize = std::filesystem::file_size(Path(file) += "-wal", missing);
-        if (error.IsDamage() || (!missing && journalSize > 0)) throw;
-        Database(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll(values);
+        if (missing || journalSize == 0) {
+            Database(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll(values);
+            return;
+        }
+        Database reader(file, SQLITE_OPEN_READONLY, "unix-none");
+        reader.Execute("PRAGMA locking_mode = EXCLUSIVE");
+        reader.ReadAll(values);
     }
 }
 
@@ -186,7 +192,6 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Commit() {
     if (isFlushed && !changedKeys.empty()) {
-        if (!mayWrite) return false;
         try {
             WriteChanges();
         } catch (const DatabaseError& error) {
@@ -218,7 +223,9 @@ void Preferences::WriteChanges() {
 }
 
 void Preferences::ReportFailure(std::string_view reason) {
-    if (!std::exchange(isFailing, true)) Log::Error("Progress cannot be saved to {}: {}", file.string(), reason);
+    if (std::exchange(isFailing, true)) return;
+    ++failureCount;
+    Log::Error("Progress cannot be saved to {}: {}", file.string(), reason);
 }
 
 }  // namespace Platform

@@ -18,7 +18,8 @@ namespace Platform {
 /// of the frame, so everything that one frame flushes reaches the disk together or not at all.
 class Preferences {
 public:
-    /// Loads `file`. One that is no such database is set aside, and the store starts empty.
+    /// Loads `file`, with its journal. One that is no such database is set aside, and the store starts empty.
+    /// Throws when the file is there and can be neither read nor set aside, since it may hold a good save.
     explicit Preferences(Path file);
     ~Preferences();
 
@@ -42,6 +43,10 @@ public:
     /// Stores the changes in one transaction, if a flush asked for it. False when that failed: the failure is logged
     /// once, the file keeps its old contents, and a later commit tries again.
     bool Commit();
+    /// Whether the last commit that had something to store failed.
+    bool IsFailing() const { return isFailing; }
+    /// How many times commits have begun to fail after one that worked, or after the start.
+    int FailureCount() const { return failureCount; }
 
 private:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -62,7 +67,7 @@ private:
     std::set<std::string, std::less<>> changedKeys;
     bool isFlushed = false;
     bool isFailing = false;
-    bool mayWrite = true;  ///< False when the file may hold a good save that we could not read.
+    int failureCount = 0;
 };
 
 }  // namespace Platform

@@ -52,6 +52,16 @@ bool OpenInBrowser(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    const auto isSet = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    const std::string_view driver = isSet("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy" || (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 DateTime UtcNow() {
     return DateTime::FromUnix(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
 }

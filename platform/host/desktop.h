@@ -17,6 +17,10 @@ SystemLanguage LanguageOf(std::string_view code, std::string_view country = {});
 
 bool OpenInBrowser(const std::string& url);
 
+/// Shows why the game stops in a message box, and waits until the user closes it. Nothing is shown where nobody
+/// could see it: without a display, or on the offscreen and dummy drivers of headless runs. False then.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 DateTime UtcNow();
 /// How far local time is ahead of UTC now.
 TimeSpan UtcOffset();

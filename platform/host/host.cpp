@@ -60,6 +60,7 @@ void RunInWindow(const std::string& title, const LaunchOptions& launch) {
     OpenFirstScene();
     RunFrames(*window, engine);
     engine.Quit();
+    if (!engine.Failure().empty()) throw Error("{}", engine.Failure());
 }
 
 }  // namespace Platform

@@ -91,6 +91,14 @@ public:
     /// Asks whoever steps the engine to call `Quit` after this frame.
     void RequestQuit() { isQuitRequested = true; }
     bool IsQuitRequested() const { return isQuitRequested; }
+    /// Asks for the end, as `RequestQuit` does, of a run that cannot go on: whoever steps the engine tells the user
+    /// `reason` and ends as a failure.
+    void Fail(std::string reason) {
+        failure = std::move(reason);
+        RequestQuit();
+    }
+    /// Why the run cannot go on; empty while it can.
+    const std::string& Failure() const { return failure; }
     /// Pauses, quits and saves, as a phone does before it ends an app.
     void Quit();
 
@@ -103,6 +111,8 @@ public:
     Platform::Device& Device() { return device; }
     Platform::Input& Input() { return input; }
     Platform::Preferences& Preferences() { return preferences; }
+    /// Of the files that the game saves beside the preferences.
+    FailureStreak& FileSaveFailures() { return fileSaveFailures; }
     Platform::Resources& Resources() { return *resources; }
     Platform::Scene& Scene() { return *scene; }
     HookRunner& Hooks() { return *hooks; }
@@ -139,6 +149,7 @@ private:
     Platform::Device device;
     Platform::Input input;
     Platform::Preferences preferences;
+    FailureStreak fileSaveFailures;
     std::unique_ptr<Platform::Resources> resources;
     std::unique_ptr<HookRunner> hooks;
     std::unique_ptr<RoutineRunner> routines;
@@ -153,6 +164,7 @@ private:
     double fixedTime = 0;
     double fixedUnscaledTime = 0;
     double nextCommitTime = 0;  ///< Real seconds; after a failed commit the disk is left alone for a while.
+    std::string failure;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -54,8 +54,41 @@ TEST_F(ProgramTest, ItComesBackFromBeingMinimisedAndCanBeEndedThere) {
 
 TEST_F(ProgramTest, ASecondCopyStopsAndLeavesTheFirstRunning) {
     Launch();
-    ExpectRefusal(Process(Command(), Environment()), "already running");
+    Process second(Command(), Environment());
+    CloseAnyMessageBox(second);
+    ExpectRefusal(std::move(second), "already running");
     EXPECT_TRUE(Game->IsRunning());
+}
+
+TEST_F(ProgramTest, ADataFolderThatCannotBeUsedIsRefusedInAMessageBoxThatNamesIt) {
+    Data.Write("file", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"a file", Data / "file"},
+        {"under a file", Data / "file/saves"},
+    };
+    for (const auto& [name, folder] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> command = Command();
+        command.at(2) = folder;
+        Process game(command, Environment());
+        CloseAnyMessageBox(game);
+        ExpectRefusal(std::move(game), "The data folder " + folder + " cannot be used: Not a directory");
+        // A headless run shows no box, which would wait for an answer that never comes.
+        ExpectRefusal(Process(command, {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}), folder);
+    }
+}
+
+TEST_F(ProgramTest, AMapThatCannotBeOpenedIsToldAndEndsTheGame) {
+    // A first run answers the consent form, as a player would, on the shipped game.
+    const Path programs = Files::ProgramFolder();
+    ASSERT_EQ(Process({programs / "playtest", "--data-dir", Data.Path(), "--seconds", "0"}).Wait(), 0);
+    const TempFolder broken;
+    broken.Write("scenes/Map_01.json", R"({"objects": [)");
+    Process game({programs / "tarnmoor", "--data-dir", Data.Path(), "--overlay", broken.Path(), "--size", "540x960"},
+                 Environment());
+    CloseAnyMessageBox(game);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.ErrorOutput(), HasSubstr("tarnmoor: No map has opened\n"));
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLine) {

@@ -1,5 +1,7 @@
 #include "tests/support/window_test.h"
 
+#include <sstream>
+
 namespace Testing {
 namespace {
 
@@ -83,6 +85,20 @@ void WindowTest::ShrinkTo(Int2 newSize) {
 
 void WindowTest::Restore() const {
     Xdotool({"windowmap", "--sync", window, "windowfocus", "--sync", window});
+}
+
+void WindowTest::CloseAnyMessageBox(Process& program) const {
+    std::string box;
+    const bool isShown = Eventually([&] {
+        Process search({"xdotool", "search", "--onlyvisible", "--name", "^Tarnmoor Café$"}, Environment());
+        search.Wait();
+        std::istringstream found(search.Output());
+        for (std::string line; std::getline(found, line);) {
+            if (line != window) box = line;
+        }
+        return !box.empty() || !program.IsRunning();
+    });
+    if (isShown && !box.empty()) Xdotool({"windowfocus", "--sync", box, "key", "--window", box, "Return"});
 }
 
 std::string WindowTest::Xdotool(std::vector<std::string> arguments) const {

@@ -33,6 +33,9 @@ protected:
     void ShrinkTo(Int2 newSize);
     void Minimise() const { Xdotool({"windowunmap", "--sync", window}); }
     void Restore() const;
+    /// Closes the message box of `program`, a game other than the one launched, as a user would, should one come
+    /// before it ends: a refusal to start waits in one where the display can show it.
+    void CloseAnyMessageBox(Process& program) const;
 
     TempFolder Data;
     TempFolder Content;

@@ -46,6 +46,7 @@ Playthrough::Playthrough(Options asked, RemarkSink sink)
         bot.Act();
         engine.Step(1.0 / kFramesPerSecond);
     }
+    if (!engine.Failure().empty()) throw Error("{}", engine.Failure());
 }
 
 Report Playthrough::Play() {
@@ -80,11 +81,14 @@ Report Playthrough::Finish() {
     const bool wantsScreenshot = !options.Screenshot.empty();
     const std::optional<FrameStats> lastFrame = wantsScreenshot ? TakeScreenshot() : std::nullopt;
     engine.Quit();
+    // Counted after the last save, which the quit makes.
+    const bool isSaved = engine.Preferences().FailureCount() == 0;
+    if (!isSaved) remark("Progress could not be saved");
 
     Report report = observer.Summarise();
     report.Errors = errorCount;
     report.LastFrame = lastFrame;
-    report.IsSuccess = !isShort && lastFrame.has_value() == wantsScreenshot;
+    report.IsSuccess = !isShort && lastFrame.has_value() == wantsScreenshot && isSaved;
     return report;
 }
 

@@ -12,6 +12,12 @@ namespace {
 const RegisterComponent<TextLocalizer> kTextLocalizer;
 const RegisterComponent<FlashTextEffect> kFlashTextEffect;
 const RegisterComponent<HUDToast> kHUDToast;
+const RegisterComponent<SaveFailureNotice> kSaveFailureNotice;
+
+/// The failures told so far, which the next map's notice must not tell again.
+struct ToldSaveFailures {
+    int Count = 0;
+};
 
 }  // namespace
 
@@ -70,6 +76,14 @@ void HUDToast::Show(const std::string& textKey) {
 
 void HUDToast::ShowText() const {
     text->SetText(LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key));
+}
+
+void SaveFailureNotice::OnUpdate() {
+    const Preferences& prefs = Prefs();
+    int& told = Engine::Local<ToldSaveFailures>().Count;
+    if (!prefs.IsFailing() || prefs.FailureCount() == told) return;
+    told = prefs.FailureCount();
+    toast->Show("save_failed");
 }
 
 }  // namespace Tarnmoor

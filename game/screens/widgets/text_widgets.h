@@ -57,4 +57,14 @@ private:
     std::string key;  ///< Of the text shown.
 };
 
+/// Tells the player by the toast that progress cannot be saved: once, and again only after a save has worked.
+class SaveFailureNotice : public Component {
+public:
+    void Describe(Fields& fields) override { fields("toast", toast); }
+    void OnUpdate() override;
+
+private:
+    Ref<HUDToast> toast;
+};
+
 }  // namespace Tarnmoor

@@ -1,4 +1,10 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "app/file_save_util.h"
 #include "game/core/managers/option_manager.h"
+#include "game/screens/widgets/text_widgets.h"
 #include "tests/game/cafe_test.h"
 
 namespace Testing {
@@ -16,6 +22,56 @@ protected:
     }
     std::string OnDisk(std::string_view key) const { return Preferences(Data / "prefs.db").GetString(key); }
 };
+
+/// Lets no file grow, as on a full disk, or lets them grow again.
+void SetDiskFull(bool isFull) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{isFull ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(SavingTest, AFullDiskIsToldToThePlayerInTheirLanguageOnceUntilASaveHasWorked) {
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Korean);
+    RunFor(1);
+    const Ref<HUDToast> toast = CurrentScene().FindFirst<HUDToast>(Search::All);
+    ASSERT_TRUE(toast);
+    int toastsShown = 0, frames = 0;
+    // Saves of every kind for some seconds, as the café makes them, counting the toasts that come up.
+    const auto play = [&](double seconds) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            Hub().AdjustMoney(1);
+            Prefs().SetInt("frames", ++frames);
+            Prefs().Flush();
+            if (frame % 10 == 0) Tallowick::Core::FileSaveUtil::Save("notes", std::to_string(frame));
+            const bool wasShown = toast->Object().IsActive();
+            Step();
+            toastsShown += !wasShown && toast->Object().IsActive() ? 1 : 0;
+        }
+    };
+    const auto countOf = [](const std::vector<std::string>& lines, std::string_view part) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+
+    for (const int streak : {1, 2}) {
+        SCOPED_TRACE(fmt::format("streak {}", streak));
+        SetDiskFull(true);
+        play(1);
+        EXPECT_EQ(toast->GetComponent<UI::Text>()->GetText(), "진행 상황을 저장할 수 없어요");
+        play(20);
+        SetDiskFull(false);
+        EXPECT_EQ(toastsShown, streak);
+        const std::vector<std::string> errors = Errors.Take();
+        EXPECT_EQ(countOf(errors, "Progress cannot be saved"), 1) << testing::PrintToString(errors);
+        EXPECT_EQ(countOf(errors, "[FileSaveUtil - Save]"), 1) << testing::PrintToString(errors);
+        EXPECT_EQ(errors.size(), 2) << testing::PrintToString(errors);
+        play(5);
+        EXPECT_EQ(toastsShown, streak);
+        EXPECT_EQ(Preferences(Data / "prefs.db").GetInt("frames"), frames);
+    }
+    EXPECT_EQ(Prefs().FailureCount(), 2);
+    EXPECT_THAT(Errors.Take(), testing::IsEmpty());
+}
 
 TEST_F(SavingTest, ANewMapWritesItsRecordsInTheFixedLayout) {
     EXPECT_EQ(ToJson(SceneData{"Map_01", 150}).Dump(),

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -159,6 +160,90 @@ TEST_F(StorageTest, AReadOnlyFolderStillGivesItsSave) {
 
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_EQ(SavedMoney(), 150);
+}
+
+/// While it exists, permissions hold this process back, as they do any user but root.
+class AsAnotherUser {
+public:
+    AsAnotherUser() {
+        constexpr uid_t kNobody = 65534;
+        if (user == 0) {
+            EXPECT_EQ(seteuid(kNobody), 0);
+        }
+    }
+    ~AsAnotherUser() { EXPECT_EQ(seteuid(user), 0); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    uid_t user = geteuid();
+};
+
+TEST_F(StorageTest, AReadOnlySaveIsReadWithItsJournalWhetherOrNotTheJournalsIndexIsThere) {
+    SaveMoney(150);
+    // What a game killed after a commit leaves: the newest rows only in the journal.
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(database, "PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 160 WHERE key = 'money'",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    }
+    ASSERT_GT(std::filesystem::file_size(folder / "prefs.db-wal"), 0);
+    using std::filesystem::perms;
+    for (const bool hasIndex : {true, false}) {
+        SCOPED_TRACE(hasIndex ? "with the index" : "without the index");
+        if (!hasIndex) std::filesystem::remove(folder / "prefs.db-shm");
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::permissions(entry.path(), perms(0444));
+        std::filesystem::permissions(folder.Path(), perms(0555));
+        {
+            const AsAnotherUser reader;
+            const FolderLock lock(folder.Path());
+            Preferences prefs(file);
+            EXPECT_EQ(prefs.GetInt("money"), 160);
+            EXPECT_FALSE(SaveMoney(prefs, 1));
+        }
+        std::filesystem::permissions(folder.Path(), perms::owner_all);
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_EQ(std::filesystem::exists(folder / "prefs.db-shm"), hasIndex);
+    }
+    EXPECT_EQ(SavedMoney(), 160);
+}
+
+TEST_F(StorageTest, ASaveThatCanBeNeitherReadNorSetAsideIsRefusedAndKeptAsItIs) {
+    SaveMoney(150);
+    const std::string good = Files::Read(file).value();
+    using std::filesystem::perms;
+    // Each makes `prefs.db` something that cannot be read, in a folder that is left as it was.
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"unreadable", [&] { folder.Write("prefs.db", good), std::filesystem::permissions(file, perms::none); }},
+        {"damaged in a read-only folder",
+         [&] { folder.Write("prefs.db", std::string(5000, 'x')), std::filesystem::permissions(file, perms(0444)); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(file);
+        spoil();
+        std::filesystem::permissions(folder.Path(), perms(0555));
+        const auto before = std::filesystem::last_write_time(file);
+        {
+            const AsAnotherUser reader;
+            try {
+                Preferences prefs(file);
+                ADD_FAILURE() << "It was read as a new game";
+            } catch (const std::exception& error) {
+                EXPECT_THAT(error.what(), HasSubstr(file.string() + " cannot be read"));
+            }
+        }
+        std::filesystem::permissions(folder.Path(), perms::owner_all);
+        std::filesystem::permissions(file, perms::owner_all);
+        EXPECT_EQ(std::filesystem::last_write_time(file), before);
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.corrupt"));
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(StorageTest, AProcessKilledWhileItWritesLeavesWholeFramesAndWholeFiles) {

@@ -344,6 +344,7 @@ void ExpectPlayOnAndSavesKept(const Path& good, const Path& data, const std::fun
         disk(false);
     }
     EXPECT_GT(report.OrdersServed, 0);
+    EXPECT_FALSE(report.IsSuccess) << "The playtest must fail when progress could not be saved";
     // Progress is told once, and so is each other file that cannot be written, not with every frame or every save.
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Progress cannot be saved")).Times(1));
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size()) << testing::PrintToString(errors);

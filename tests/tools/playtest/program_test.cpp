@@ -61,6 +61,23 @@ TEST_F(PlaytestProgramTest, AScreenshotThatCannotBeWrittenIsAnErrorAndFailsTheRu
     EXPECT_EQ(LastLine().Find("errors")->AsInteger(), 1);
 }
 
+TEST_F(PlaytestProgramTest, ItRefusesADataFolderThatCannotBeUsedAndASaveThatCannotBeRead) {
+    Data.Write("file", "");
+    std::filesystem::create_directories(Data / "unreadable/prefs.db");
+    const std::pair<Path, std::string> cases[] = {
+        {Data / "file", "The data folder {} cannot be used: Not a directory"},
+        {Data / "file/saves", "The data folder {} cannot be used: Not a directory"},
+        {Data / "unreadable", "The save {}/prefs.db cannot be read"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder.string());
+        Program.emplace(Words{Files::ProgramFolder() / "playtest", "--data-dir", folder, "--overlay", Content.Path()});
+        EXPECT_EQ(Program->Wait(), 1);
+        EXPECT_THAT(Program->ErrorOutput(), HasSubstr(fmt::format(fmt::runtime(reason), folder.string())));
+        EXPECT_EQ(Program->Output(), "");
+    }
+}
+
 TEST_F(PlaytestProgramTest, ItRefusesBadOptionsAndAGameThatDoesNotStart) {
     Content.Write("broken/scenes/Empty.json", "{");
     const std::pair<Words, std::string> cases[] = {
