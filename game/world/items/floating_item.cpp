@@ -64,8 +64,22 @@ void FloatingItem::Remove() {
 }
 
 void FloatingItem::ShowMoney(int amount) {
-    showsMoney = true;
-    if (std::exchange(currentMoney, amount) != amount || infoText->GetText().empty()) SetLabel(std::to_string(amount));
+    // A pick-up that comes back as money relabels even when the amount is the same: since it last showed money it
+    // may have been another offer, and its label that offer's.
+    const bool relabel = !std::exchange(showsMoney, true) || currentMoney != amount;
+    currentMoney = amount;
+    if (relabel) SetLabel(std::to_string(amount));
+}
+
+void FloatingItem::SetLabel(const std::string& text) const {
+    infoText->SetText(text);
+    SetLabelShown(true);
+}
+
+void FloatingItem::SetLabelShown(bool shown) const {
+    // The text lies on a pill of its own.
+    const Ref<SceneObject> pill = infoText->Object().Parent();
+    (pill ? *pill : infoText->Object()).SetActive(shown);
 }
 
 }  // namespace Tarnmoor

@@ -32,8 +32,12 @@ protected:
     /// Hides it until the next spawn.
     void Remove();
     void ReadMoneyBounds();
-    void SetLabel(const std::string& text) const { infoText->SetText(text); }
-    /// Keeps the label on the money that it would pay now; the price of the next unlock changes it.
+    /// Shows `text` as its label.
+    void SetLabel(const std::string& text) const;
+    /// Shows or hides the label with its pill.
+    void SetLabelShown(bool shown) const;
+    /// Keeps the label on the money that it would pay now, from the first frame after a spawn; the price of the next
+    /// unlock changes it.
     void ShowMoney(int amount);
     /// What it would pay now; nothing keeps it up to date unless `ShowMoney` is called.
     virtual int CalculateMoneyReward() const = 0;
