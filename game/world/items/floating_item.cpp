@@ -32,6 +32,8 @@ void FloatingItem::OnCreate() {
     ReadMoneyBounds();
     // Our models have one material each, which is the money's colour.
     if (moneyMeshRenderer) moneyMeshRenderer->SetMaterial(UIManager::Instance()->GetMoneyMaterial());
+    // The offer shows the same money as the model.
+    if (!iconList.empty()) iconList.front() = UIManager::Instance()->GetMoneyIconUI();
 }
 
 void FloatingItem::OnUpdate() {

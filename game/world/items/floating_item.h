@@ -12,7 +12,7 @@ namespace Tarnmoor {
 class FloatingItem : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Reads the money bounds and dresses the money model in the map's money, once.
+    /// Reads the money bounds and dresses the money model and the money offer's icon in the map's money, once.
     void OnCreate() override;
     void OnUpdate() override;
 
