@@ -24,6 +24,11 @@ bool HasNoAds() {
     return PurchaseManager::Instance()->HasNoAds();
 }
 
+/// No finger is on the screen, nor lifted in this frame.
+bool IsScreenUntouched() {
+    return CurrentInput().Touches().empty();
+}
+
 /// A missing record leaves `seconds` as it is; one that is no number makes it 0.
 void ReadSeconds(std::string_view key, float& seconds) {
     if (const auto* record = Tallowick::Statics::DataBase::Get<RemoteConfig>(key)) {
@@ -72,6 +77,9 @@ Routine AdvertisementManager::ShowInterstitialAd() {
     }
     isShowingAds = true;
     co_await Until([] { return Tallowick::Ads::AdManager::IsIntervalOver() || HasNoAds(); });
+    // Never under a finger: a walk goes on until the thumb lifts, and a tap is done with in the frame that it lifts,
+    // which still lists it. Otherwise the card would take the tap or the walk for itself.
+    co_await Until(&IsScreenUntouched);
     // The map may be gone by the time the ad is closed.
     AdsHelper::Interstitial::Show(EInterstitialPlacement::Unknown, [self = Ref(this)] {
         Prefs().SetInt(kFirstShownKey, 1);

@@ -22,7 +22,7 @@ const Color kReachedGauge(0, 223 / 255.0f, 1, 1);
 
 void ListItemPass::Describe(Fields& fields) {
     fields("levelText", levelText)("levelBackground", levelBackground)("gaugeImage", gaugeImage);
-    fields("moneyIcon", moneyIcon)("gemIcon", gemIcon);
+    fields("gemIcon", gemIcon);
     fields("itemIcon", free.itemIcon)("amountText", free.amountText)("receiveEffect", free.receiveEffect);
     fields("receivedImage", free.receivedImage)("button", free.button)("lockCover", free.lockCover);
     fields("itemIcon2", premium.itemIcon)("amountText2", premium.amountText)("receiveEffect2", premium.receiveEffect);
@@ -62,7 +62,8 @@ void ListItemPass::UpdateItem(const PassRewardItemInfo& rewardInfo, int rowLevel
 }
 
 void ListItemPass::Show(Column& column, const RewardItemInfo& reward) const {
-    column.itemIcon->SetSprite(reward.Type == CurrencyType::Gem ? gemIcon : moneyIcon);
+    // Money is drawn in the open map's own colour.
+    column.itemIcon->SetSprite(reward.Type == CurrencyType::Gem ? gemIcon : UIManager::Instance()->GetMoneyIconUI());
     column.amountText->SetText(std::to_string(reward.Amount));
 }
 

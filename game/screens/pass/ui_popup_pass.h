@@ -45,7 +45,7 @@ private:
     Ref<UI::Text> levelText;
     Ref<UI::Image> levelBackground;
     Ref<UI::Image> gaugeImage;  ///< The stretch of the ladder beside the level.
-    Asset<Sprite> moneyIcon, gemIcon;
+    Asset<Sprite> gemIcon;      ///< Money takes the open map's own icon.
     Column free, premium;
     PassRewardItemInfo passRewardInfo;
     int level = 0;

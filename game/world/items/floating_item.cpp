@@ -32,6 +32,8 @@ void FloatingItem::OnCreate() {
     ReadMoneyBounds();
     // Our models have one material each, which is the money's colour.
     if (moneyMeshRenderer) moneyMeshRenderer->SetMaterial(UIManager::Instance()->GetMoneyMaterial());
+    // The offer shows the same money as the model.
+    if (!iconList.empty()) iconList.front() = UIManager::Instance()->GetMoneyIconUI();
 }
 
 void FloatingItem::OnUpdate() {
@@ -64,8 +66,22 @@ void FloatingItem::Remove() {
 }
 
 void FloatingItem::ShowMoney(int amount) {
-    showsMoney = true;
-    if (std::exchange(currentMoney, amount) != amount || infoText->GetText().empty()) SetLabel(std::to_string(amount));
+    // A pick-up that comes back as money relabels even when the amount is the same: since it last showed money it
+    // may have been another offer, and its label that offer's.
+    const bool relabel = !std::exchange(showsMoney, true) || currentMoney != amount;
+    currentMoney = amount;
+    if (relabel) SetLabel(std::to_string(amount));
+}
+
+void FloatingItem::SetLabel(const std::string& text) const {
+    infoText->SetText(text);
+    SetLabelShown(true);
+}
+
+void FloatingItem::SetLabelShown(bool shown) const {
+    // The text lies on a pill of its own.
+    const Ref<SceneObject> pill = infoText->Object().Parent();
+    (pill ? *pill : infoText->Object()).SetActive(shown);
 }
 
 }  // namespace Tarnmoor

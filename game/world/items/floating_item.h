@@ -12,7 +12,7 @@ namespace Tarnmoor {
 class FloatingItem : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Reads the money bounds and dresses the money model in the map's money, once.
+    /// Reads the money bounds and dresses the money model and the money offer's icon in the map's money, once.
     void OnCreate() override;
     void OnUpdate() override;
 
@@ -32,8 +32,12 @@ protected:
     /// Hides it until the next spawn.
     void Remove();
     void ReadMoneyBounds();
-    void SetLabel(const std::string& text) const { infoText->SetText(text); }
-    /// Keeps the label on the money that it would pay now; the price of the next unlock changes it.
+    /// Shows `text` as its label.
+    void SetLabel(const std::string& text) const;
+    /// Shows or hides the label with its pill.
+    void SetLabelShown(bool shown) const;
+    /// Keeps the label on the money that it would pay now, from the first frame after a spawn; the price of the next
+    /// unlock changes it.
     void ShowMoney(int amount);
     /// What it would pay now; nothing keeps it up to date unless `ShowMoney` is called.
     virtual int CalculateMoneyReward() const = 0;

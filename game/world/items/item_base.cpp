@@ -42,6 +42,8 @@ void ItemBase::Spawn(ItemType newType) {
     Present(static_cast<int>(newType));
     type = newType;
     if (type == ItemType::Money) return ShowMoney(CalculateMoneyReward());
+    // A gem has no words of its own, and the label of the offer before would belie its model.
+    if (type == ItemType::Gem) return SetLabelShown(false);
     ShowBoostLabel();
 }
 

@@ -26,7 +26,7 @@ public:
 
 private:
     int CalculateMoneyReward() const override;
-    /// The label of a boost in the language chosen now. A money label is a number and a gem's keeps what it had.
+    /// The label of a boost in the language chosen now. A money label is a number, and a gem has none.
     void ShowBoostLabel() const;
 
     ItemType type = ItemType::Money;

@@ -1,4 +1,12 @@
+#include "app/purchases/payments.h"
+#include "app/statics_loader.h"
 #include "game/core/managers/camera_manager.h"
+#include "game/core/managers/ui_manager.h"
+#include "game/screens/main/ui_view_main.h"
+#include "game/world/actors/character_movement_controller.h"
+#include "game/world/actors/player_controller.h"
+#include "game/world/items/item_base.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/game/map_screens_test.h"
 #include "tests/game/shipped_map_test.h"
@@ -94,6 +102,62 @@ TEST_F(PassTest, ANewLevelCelebratesOnceAndPaysTheGemsOfTheLevelReached) {
     Reopen();
     EXPECT_EQ(Hub().PlayerGem(), gems + 5 + 5);
     EXPECT_FALSE(IsShown("Managers/MainView/LevelUp"));
+}
+
+// The second map's money is the blue note. Every screen that draws money draws that one, and none the first map's.
+TEST_F(PassTest, EveryScreenOnTheSecondMapDrawsItsOwnMoney) {
+    Relaunch();
+    ASSERT_TRUE(CurrentScene().Open("Map_02"));
+    // The removal of ads shows its price from the store.
+    Tallowick::Statics::Helper::Init(std::make_unique<Tallowick::Statics::Parser>());
+    Tallowick::Statics::Helper::Load();
+    Tallowick::Orvane::IAP_v2::PurchaseHelper::Init();
+    RunFor(1.5);
+    CloseAll();
+    const Asset<Sprite> firstMaps = LoadAsset<Sprite>("sprites/ui/money");
+    const Asset<Sprite> ours = LoadAsset<Sprite>("sprites/ui/money_blue");
+    UIViewMain& view = *UIManager::Instance()->uiMainView;
+    Hub().SpawnItem();
+    const Ref<ItemBase> pickUp = Hub().ItemBases().front();
+    pickUp->Spawn(ItemType::Money);
+    struct Screen {
+        const char* name;  ///< The popup, or empty for the main view.
+        std::function<void()> open;
+    };
+    const std::vector<Screen> screens{
+        {"", [] {}},
+        {"Pass", [&] { OpenPass(); }},
+        {"DailyReward", [&] { view.OpenPopupDailyReward(); }},
+        {"Follow",
+         [&] {
+             Object("Managers/MainView/Safe/SideButtons/Social").SetActive(true);
+             Step();
+             TapOn("Managers/MainView/Safe/SideButtons/Social");
+         }},
+        {"FollowDetail", [&] { view.OpenPopupSNSDetail(Tallowick::Core::SNSLinker::ESNSType::Instagram); }},
+        {"NoAds", [&] { view.OpenPopupNoAds(); }},
+        {"PickUpOffer",
+         [&] {
+             Hub().PlayerController->CharacterMovementController->Warp(pickUp->Position(), FromEuler({0, 225, 0}));
+         }},
+        {"WorldMap", [&] { view.OpenWorldMap(); }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        open();
+        RunFor(1);
+        if (*name) {
+            ASSERT_TRUE(IsShown(fmt::format("Managers/MainView/{}", name)));
+        }
+        int drawn = 0;
+        for (const Ref<UI::Image>& image : CurrentScene().FindAll<UI::Image>()) {
+            if (!image->Object().IsActiveInHierarchy()) continue;
+            EXPECT_NE(image->GetSprite(), firstMaps) << image->Object().Name;
+            drawn += image->GetSprite() == ours;
+        }
+        EXPECT_GT(drawn, 0);
+        CloseAll();
+    }
 }
 
 }  // namespace

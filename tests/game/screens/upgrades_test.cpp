@@ -1,8 +1,11 @@
 #include "app/remote_config.h"
 #include "devtools/cheat/cheat_console.h"
+#include "game/core/managers/language_manager.h"
 #include "game/core/managers/option_manager.h"
+#include "game/core/managers/ui_manager.h"
 #include "game/screens/cheat/cheat_loader.h"
 #include "game/screens/hud/hud_markers.h"
+#include "game/screens/main/ui_view_main.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/actors/player_controller.h"
 #include "game/world/interaction/interactor_controller.h"
@@ -416,6 +419,92 @@ TEST_F(UpgradeScreensTest, PickUpsComeWithTheCommonTimerAndOfferTheirRewardToAPl
     RunFor(1);
     EXPECT_LT(Hub().ItemSpawnTimerCommon(), kCommonInterval);
     EXPECT_GT(Hub().ItemSpawnTimerCommon(), kCommonInterval - 2);
+}
+
+/// Whether a pick-up that stands shows one offer: the model of its kind, and that kind's label.
+testing::AssertionResult ShowsOneOffer(const ItemBase& item) {
+    constexpr std::array<std::pair<const char*, const char*>, 6> kKinds{{{"Money", ""},
+                                                                         {"Capacity", "Capacity"},
+                                                                         {"Speed", "Speed"},
+                                                                         {"Chef", "LegendaryChef"},
+                                                                         {"Leaflet", "Leaflet"},
+                                                                         {"Gem", ""}}};
+    const auto [model, key] = kKinds.at(static_cast<std::size_t>(item.Type()));
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& child : item.Object().Find("Float")->Children())
+        if (child->IsActive()) shown.push_back(child->Name);
+    if (shown != std::vector<std::string>{model})
+        return testing::AssertionFailure() << "a pick-up of " << model << " shows " << testing::PrintToString(shown);
+
+    const SceneObject& pill = *item.Object().Find("Label");
+    const std::string label = item.Object().Find("Label/Text")->GetComponent<UI::Text>()->GetText();
+    std::optional<std::string> meant;
+    if (item.Type() == ItemType::Money) meant = std::to_string(item.CurrentMoney());
+    if (*key) meant = LanguageManager::Instance()->GetTextData(LanguageDataType::Common, key);
+    if (pill.IsActive() != meant.has_value() || (meant && label != *meant)) {
+        return testing::AssertionFailure()
+               << "a pick-up of " << model << " is labelled \"" << (pill.IsActive() ? label : "(nothing)") << "\"";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(UpgradeScreensTest, APickUpShowsTheLabelOfItsOwnOfferThroughAnHourOfSpawnsAndEveryChangeOfKind) {
+    Prefs().SetInt("last_review", 1);
+    Prefs().Flush();
+    Step();
+    Open(8, 0, 10);
+    const auto expectEveryShownAgrees = [](std::string_view when) {
+        for (const Ref<ItemBase>& item : Hub().ItemBases()) {
+            if (item->Object().IsActive()) {
+                EXPECT_TRUE(ShowsOneOffer(*item)) << when;
+            }
+        }
+    };
+
+    // An hour of the hub's own placing, with the player somewhere else at every run and the offers taken now and
+    // then, so that each spot changes between money and capacity many times. The labels hold in every frame.
+    ASSERT_TRUE(RunUntil([] { return !Hub().ItemBases().empty(); }, 280));
+    const std::vector<Ref<ItemBase>> items = Hub().ItemBases();
+    const Vec3 home = Hub().PlayerRespawnTransform()->Position();
+    RandomGenerator random(7);
+    int runs = 0, changes = 0;
+    float lastTimer = Hub().ItemSpawnTimerCommon();
+    std::vector<std::optional<ItemType>> before(items.size());
+    for (double second = 0; second < 3600 && !HasFailure(); second += kFrame) {
+        Step();
+        expectEveryShownAgrees(fmt::format("at {:.0f} s", second));
+        if (UIManager::Instance()->uiMainView->IsPopupAdsOpen()) CloseAll();
+        const float timer = std::exchange(lastTimer, Hub().ItemSpawnTimerCommon());
+        if (Hub().ItemSpawnTimerCommon() <= timer) continue;
+        // A run has just placed them.
+        ++runs;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]->Object().IsActive()) continue;
+            if (before[i] && before[i] != items[i]->Type()) ++changes;
+            before[i] = items[i]->Type();
+        }
+        const Ref<ItemBase> taken = items[static_cast<std::size_t>(random.Range(0, static_cast<int>(items.size())))];
+        if (taken->Object().IsActive() && random.Value() < 0.5f) taken->ApplyItemActive(taken->Type());
+        Warp(home + Vec3(random.Range(-4.0f, 4.0f), 0, random.Range(-4.0f, 4.0f)));
+    }
+    EXPECT_GE(runs, 50);
+    EXPECT_GE(changes, 10);
+
+    // Every kind after every kind on one spot, in two languages: from the frame of its spawn on.
+    const Ref<ItemBase> item = items.front();
+    for (const SystemLanguage language : {SystemLanguage::Korean, SystemLanguage::English}) {
+        OptionManager::Instance()->SetSelectedLanguage(language);
+        for (int from = 0; from <= static_cast<int>(ItemType::Gem); ++from) {
+            for (int to = 0; to <= static_cast<int>(ItemType::Gem); ++to) {
+                item->Spawn(static_cast<ItemType>(from));
+                Step();
+                item->Spawn(static_cast<ItemType>(to));
+                EXPECT_TRUE(ShowsOneOffer(*item)) << "at once, after " << from;
+                Step();
+                EXPECT_TRUE(ShowsOneOffer(*item)) << "a frame later, after " << from;
+            }
+        }
+    }
 }
 
 }  // namespace
