@@ -116,6 +116,9 @@ Routine AnalyticsSteps::StartEventAnalytics() {
     EventAnalytics::Current().CheckDependencies(TakeDependencyStatus);
     const double deadline = Time::Now() + kDependencyCheckSeconds;
     co_await Until([&] { return State().HasDependencyStatus || Time::Now() > deadline; });
+    // Event analytics takes events from here on, if at all: the purchases that the store delivered while the services
+    // came up are told now, so that every service hears of each.
+    PaymentManager::StartReporting();
     if (!State().HasDependencyStatus) {
         Log::Info("[Tallowick.App.Start] Proc EventAnalytics. Timeout");
         co_return;

@@ -11,7 +11,8 @@ void StartTracking();
 void InitAnalytics();
 /// Applies the live-ops service's values. After 5 s the start-up goes on; a later answer is still applied.
 Routine UpdateRemoteConfig();
-/// Waits at most 17 s for the event-analytics service, and then tells it the version and the campaign.
+/// Waits at most 17 s for the event-analytics service, then lets the purchases of the start-up be reported, and tells
+/// the service the version and the campaign.
 Routine StartEventAnalytics();
 
 /// Sends an event whose one parameter is the app's version.

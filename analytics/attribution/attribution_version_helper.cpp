@@ -36,6 +36,20 @@ std::optional<Service::AppSecret> ParseSecret(std::string text) {
     return parts.peek() == EOF ? std::optional(secret) : std::nullopt;
 }
 
+/// The secret that signs the service's requests, if one is set. Its value is never shown, not even when it is wrong.
+std::optional<Service::AppSecret> Secret() {
+    const std::string text = BuildSetting::ATTRIBUTION_SECRET();
+    if (text.empty()) return std::nullopt;
+    std::optional<Service::AppSecret> secret = ParseSecret(text);
+    if (!secret) {
+        Log::Error(
+            "[Tallowick.App.AttributionVersionHelper.InitAttribution] The attribution secret "
+            "(TARNMOOR_ATTRIBUTION_SECRET) is malformed: it must be five integers, as in \"(1, 2, 3, 4, 5)\". "
+            "Attribution starts without it");
+    }
+    return secret;
+}
+
 }  // namespace
 
 void AttributionVersionHelper::InitAttribution() {
@@ -46,7 +60,7 @@ void AttributionVersionHelper::InitAttribution() {
                               .Mode = isDev ? Service::Environment::Sandbox : Service::Environment::Production,
                               .Verbosity = isDev ? Service::LogLevel::Info : Service::LogLevel::Error,
                               .SendInBackground = true,
-                              .Secret = ParseSecret(BuildSetting::ATTRIBUTION_SECRET()),
+                              .Secret = Secret(),
                               .OnAttributionChanged = OnAttributionAttributionChanged});
     Service::Current().RequestAdvertisingId(DeviceInfoManager::SetGoogleAdId);
     // The analytics may have started first, when something asked for them early.

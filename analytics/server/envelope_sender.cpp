@@ -9,12 +9,15 @@ void EnvelopeSender::Post(std::string envelope, OnAnswer onAnswer) {
 }
 
 void EnvelopeSender::SendProc(const std::stop_token& stop) {
+    // A server that has moved says so; a longer chain is a mistake of its own.
+    constexpr int kRedirects = 3;
     while (std::optional<Job> job = Take(stop)) {
         HttpResponse response = SendHttp({.Method = HttpMethod::Post,
                                           .Url = url,
                                           .Headers = {{"Content-Type", "application/json; charset=utf-8"}},
                                           .Body = std::move(job->envelope),
-                                          .ReplyLimit = 64 << 10},
+                                          .ReplyLimit = 64 << 10,
+                                          .Redirects = kRedirects},
                                          stop);
         if (!stop.stop_requested()) game->Post(std::bind_front(std::move(job->onAnswer), std::move(response)));
     }

@@ -8,9 +8,10 @@ namespace {
 
 constexpr int kTableClosedCode = 888;
 
-/// A refusal that no later try can change; time-outs and "too many requests" are answers of the moment.
+/// A refusal that no later try can change; time-outs and "too many requests" are answers of the moment. So is a
+/// redirection that still stands after those that were followed: it leads nowhere that answers, nor will it next time.
 bool IsPermanentRefusal(int status) {
-    return status >= 400 && status < 500 && status != 408 && status != 429;
+    return status >= 300 && status < 500 && status != 408 && status != 429;
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ bool Logger::Obey(const HttpResponse& response) {
     }
     if (IsPermanentRefusal(response.Status)) {
         // Offering the same rows again would only hold up those behind them.
-        ReportOnce(mayReportRefusal, fmt::format("HTTP status {}: the rows are refused and dropped", response.Status));
+        ReportOnce(mayReportRefusal, fmt::format("HTTP status {}: the rows are refused and dropped{}", response.Status,
+                                                 response.Failure.empty() ? "" : " (" + response.Failure + ")"));
         return true;
     }
     // Unheard, busy or down: the rows wait for the next run.

@@ -8,9 +8,9 @@ namespace Tallowick::Analytics::Server {
 /// Sends rows, each a JSON object, to our own collection server. Main thread only.
 ///
 /// Batched rows wait in files until the server has answered for them: a success stores them, a lasting refusal (a
-/// 4xx other than 408 and 429) drops them, and anything else keeps them for the next run and ends posting for this
-/// one. So a row arrives twice only after a kill between its post and the answer, and none is lost. The server can
-/// also switch off a table.
+/// 4xx other than 408 and 429, or a redirection that still stands after the few that are followed) drops them, and
+/// anything else keeps them for the next run and ends posting for this one. So a row arrives twice only after a kill
+/// between its post and the answer, and none is lost. The server can also switch off a table.
 class Logger {
 public:
     /// Ad revenue, purchases, custom events and performance.

@@ -107,8 +107,14 @@ void PaymentManager::SendPurchaseAnalytics(EProductCategory category, const std:
                              ? std::nullopt
                              : Util::CollectionExtensions::TryParse<float>(productId.substr(mark + 1));
     const int cents = dollars ? RoundToInt(*dollars * 100) : kCentsOfAnUnknownPrice;
-    RevenueEarned().Raise(
-        {category, attributionToken, "USD", cents, std::string(purchaseType), productId, "none", receipt});
+    Revenue revenue{category, attributionToken, "USD", cents, std::string(purchaseType), productId, "none", receipt};
+    if (!Current().isReporting) return Current().held.push_back(std::move(revenue));
+    RevenueEarned().Raise(revenue);
+}
+
+void PaymentManager::StartReporting() {
+    Current().isReporting = true;
+    for (const Revenue& revenue : std::exchange(Current().held, {})) RevenueEarned().Raise(revenue);
 }
 
 }  // namespace Tallowick::Core

@@ -34,7 +34,11 @@ public:
         std::string ItemType, ItemId, CartType, Receipt;
     };
 
+    /// Raised only once analytics can hear of it: see `StartReporting`.
     static Event<const Revenue&>& RevenueEarned() { return Current().revenueEarned; }
+    /// The store connects, and delivers what an earlier run left unconfirmed, before analytics has come up. What is
+    /// earned until this call is held, and raised here in its order; from here on each is raised at once.
+    static void StartReporting();
 
     static bool InitializedIAP() { return IapManager::IsInitialized(); }
     static constexpr auto GetProductPrice = &IapManager::GetProductPrice;
@@ -68,6 +72,8 @@ private:
 
     std::array<Products, 3> products;
     Event<const Revenue&> revenueEarned;
+    bool isReporting = false;
+    std::vector<Revenue> held;  ///< Earned before `StartReporting`.
 };
 
 }  // namespace Tallowick::Core

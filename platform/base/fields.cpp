@@ -6,7 +6,10 @@ void Fields::Read(const Json& object, const ReadContext& context) const {
     for (const auto& entry : object.AsObject()) {
         const auto member = std::ranges::find(members, entry.first, &Member::name);
         if (member != members.end()) {
-            Within(entry.first, [&] { member->operations->read(entry.second, member->value, context); });
+            Within(entry.first, [&] {
+                member->operations->read(entry.second, member->value, context);
+                if (member->range) member->checkRange(member->value, *member->range);
+            });
         } else if (!context.IgnoreUnknownFields) {
             throw DataError("unknown field \"{}\"", entry.first);
         }

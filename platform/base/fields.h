@@ -72,6 +72,38 @@ bool IsUnset([[maybe_unused]] const T& value) {
     }
 }
 
+/// The values that an authored number may take. A field that declares one refuses a number outside it, by its place,
+/// as it refuses one of the wrong kind: `fields("price", price, Range{.Min = 0})`.
+struct Range {
+    double Min = std::numeric_limits<double>::lowest();
+    double Max = std::numeric_limits<double>::max();
+
+    /// Throws a `DataError` for a number outside.
+    template <class Number>
+    void Check(Number value) const {
+        if (std::isnan(value)) throw DataError("a number is needed");
+        if (value < Min) throw DataError("{} is less than {}", value, Min);
+        if (value > Max) throw DataError("{} is more than {}", value, Max);
+    }
+};
+
+/// Holds every number in `value` to `range`: the number itself, each coordinate of a vector, each item of a list.
+template <class T>
+void CheckRange(const T& value, const Range& range) {
+    if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+        range.Check(value);
+    } else if constexpr (requires { glm::vec<T::length(), typename T::value_type>(value); }) {
+        for (int i = 0; i < T::length(); ++i) CheckRange(value[i], range);
+    } else if constexpr (requires { value.has_value(); }) {
+        if (value) CheckRange(*value, range);
+    } else {
+        static_assert(
+            requires { value.begin(); }, "Only numbers, vectors and lists of them have a range");
+        std::size_t index = 0;
+        for (const auto& item : value) Within(index++, [&] { CheckRange(item, range); });
+    }
+}
+
 /// The authored or saved members of one value. A type lists them once, and that list drives loading, cloning and JSON:
 ///
 ///     void Describe(Fields& fields) { fields("Money", Money)("UnlockCount", UnlockCount); }
@@ -87,6 +119,14 @@ public:
     template <class T>
     Fields& operator()(std::string_view name, T& value) {
         members.push_back({name, &value, &kOperations<T>});
+        return *this;
+    }
+    /// Lists a member whose numbers must lie in `range` when it is read.
+    template <class T>
+    Fields& operator()(std::string_view name, T& value, const Range& range) {
+        members.push_back({name, &value, &kOperations<T>, range, [](const void* read, const Range& within) {
+                               CheckRange(*static_cast<const T*>(read), within);
+                           }});
         return *this;
     }
 
@@ -153,6 +193,8 @@ private:
         std::string_view name;
         void* value;
         const Operations* operations;
+        std::optional<Range> range = std::nullopt;
+        void (*checkRange)(const void*, const Range&) = nullptr;
     };
 
     std::vector<Member> members;

@@ -25,12 +25,20 @@ std::string UrlEncode(const std::vector<FormField>& form) {
     return body;
 }
 
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view kScheme = "https:";
+    return url.size() >= kScheme.size() &&
+           std::ranges::equal(url.substr(0, kScheme.size()), kScheme, {},
+                              [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+}
+
 }  // namespace
 
 struct HttpCall::Transfer {
     explicit Transfer(HttpRequest wanted) : request(std::move(wanted)) {
         Set(CURLOPT_URL, request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        if (request.Redirects > 0) FollowRedirects();
         Set(CURLOPT_TIMEOUT_MS, std::max<long>(request.TimeLimit.count(), 1));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // Otherwise abandoning a call waits for its name lookup.
@@ -48,6 +56,15 @@ struct HttpCall::Transfer {
         if (const CURLcode result = curl_easy_setopt(easy.get(), option, value); result != CURLE_OK) {
             Fail(curl_easy_strerror(result));
         }
+    }
+
+    void FollowRedirects() {
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, static_cast<long>(request.Redirects));
+        // What was asked for securely is not given away in the clear.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.Url) ? "https" : "http,https");
+        // Browsers turn a post into a get at a 301 or a 302; a post that moved is to arrive whole.
+        Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     }
 
     void SetHeaders() {
@@ -97,9 +114,15 @@ struct HttpCall::Transfer {
 
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const CURLcode result = message->data.result;
+        // A redirection keeps its status when it is why the call ended; one that led to no answer leaves none.
+        const bool isRedirection = status >= 300 && status < 400;
+        if (isRedirection && result != CURLE_OK && result != CURLE_TOO_MANY_REDIRECTS &&
+            result != CURLE_UNSUPPORTED_PROTOCOL) {
+            status = 0;
+        }
         response.Status = static_cast<int>(status);
         isDone = true;
-        const CURLcode result = message->data.result;
         if (result != CURLE_OK)
             Fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
     }

@@ -18,7 +18,7 @@ struct FormField {
     std::string ContentType;
 };
 
-/// Only http and https are spoken, certificates are verified, and redirections are not followed.
+/// Only http and https are spoken, and certificates are verified.
 struct HttpRequest {
     HttpMethod Method = HttpMethod::Get;
     std::string Url;
@@ -27,6 +27,10 @@ struct HttpRequest {
     std::vector<FormField> Form;  ///< Sent in place of `Body`: as multipart when it has an upload, else URL-encoded.
     std::chrono::milliseconds TimeLimit{30'000};
     std::size_t ReplyLimit = 4 << 20;  ///< Bytes.
+    /// Redirections to follow at most, with the same method and body; never from https to http. One more, or one
+    /// that may not be followed, ends the call with the redirection's status and a failure; one that leads where no
+    /// answer comes, with status 0.
+    int Redirects = 0;
 };
 
 struct HttpResponse {

@@ -27,6 +27,11 @@ std::string PathBelow(const SceneObject& object, const SceneObject& top) {
     return &object == &top ? "/" : object.Path().substr(top.Path().size());
 }
 
+/// How far from its parent an authored object may stand, in metres, and how much it may be stretched. Anything
+/// beyond is a typing mistake, which would send walkers and bodies towards infinity and stall every frame.
+constexpr Range kPositions{.Min = -1e4, .Max = 1e4};
+constexpr Range kScales{.Min = -1e3, .Max = 1e3};
+
 }  // namespace
 
 TemplateFormat::TemplateFormat(std::string_view extension, Describer describe) {
@@ -124,6 +129,13 @@ void ObjectBuilder::Apply(const Json& description, SceneObject& object, const So
 void ObjectBuilder::ApplyProperty(const std::string& property, const Json& value, SceneObject& object,
                                   const Source& source) {
     const auto read = [&]<class T>(T into) { return Within(property, [&] { return into = FromJson<T>(value); }); };
+    const auto readVector = [&](const Range& range) {
+        return Within(property, [&] {
+            const auto vector = FromJson<Vec3>(value);
+            CheckRange(vector, range);
+            return vector;
+        });
+    };
     Transform& transform = object.GetTransform();
     if (property == "name") {
         object.Name = read(std::string());
@@ -133,11 +145,11 @@ void ObjectBuilder::ApplyProperty(const std::string& property, const Json& value
         object.Layer = read(int());
         if (object.Layer < 0 || object.Layer >= kLayerCount) throw DataError("layer: {} is no layer", object.Layer);
     } else if (property == "position") {
-        transform.SetLocalPosition(read(Vec3()));
+        transform.SetLocalPosition(readVector(kPositions));
     } else if (property == "rotation") {
         transform.SetLocalRotation(read(Quat()));
     } else if (property == "scale") {
-        transform.SetLocalScale(read(Vec3()));
+        transform.SetLocalScale(readVector(kScales));
     } else if (property == "components") {
         for (const auto& [key, values] : value.AsObject()) AddComponent(key, values, object, source);
     } else if (property == "children") {

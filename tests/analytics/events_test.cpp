@@ -33,6 +33,32 @@ TEST_F(Events, FirstOpenIsSentOnceAndAnUpdateMakesTheUserOld) {
     EXPECT_THAT(StartUp["game_metrics"], HasSubstr("value:OLD"));
 }
 
+TEST_F(Events, AMalformedAttributionSecretIsNamedButNeverShown) {
+    const std::pair<std::string, bool> cases[] = {
+        {"(7301, 4029, 9911, 5813, 6607)", true},
+        {"7301,4029,9911,5813,6607", true},
+        {"(7301, 4029, 9911, 5813)", false},
+        {"(7301, 4029, 9911, 5813, 6607, 2207)", false},
+        {"(7301, 4029, 99x1, 5813, 6607)", false},
+        {"(7301, 4029, 9.911, 5813, 6607)", false},
+        {"(73019999999999999999, 4029, 9911, 5813, 6607)", false},
+    };
+    for (const auto& [secret, isWellFormed] : cases) {
+        SCOPED_TRACE(secret);
+        setenv("TARNMOOR_ATTRIBUTION_SECRET", secret.c_str(), 1);
+        Relaunch();
+        LogLines<IsAnyEntry> lines;
+        Start();
+        EXPECT_THAT(StartUp["attribution"], HasSubstr(isWellFormed ? "has_secret:true" : "has_secret:false"));
+        const std::vector<std::string> said = lines.Take();
+        for (const std::string& line : said) EXPECT_THAT(line, Not(HasSubstr("7301"))) << "the secret is shown";
+        if (isWellFormed) continue;
+        EXPECT_THAT(Errors.Take(),
+                    ElementsAre(HasSubstr("attribution secret (TARNMOOR_ATTRIBUTION_SECRET) is malformed")));
+    }
+    unsetenv("TARNMOOR_ATTRIBUTION_SECRET");
+}
+
 TEST_F(Events, ACopyUnderAnotherIdSendsNothing) {
     CurrentDevice().AppId = "com.example.copy";
     Start();

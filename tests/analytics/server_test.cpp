@@ -27,7 +27,15 @@ enum class Answer {
     RequestTimeout,
     TooManyRequests,
     Unavailable,
-    Hang
+    Hang,
+    // Redirections: to where the rows are stored, round in a loop, out of the web, and to where nobody listens.
+    MovedPermanently,
+    Found,
+    TemporaryRedirect,
+    PermanentRedirect,
+    RedirectLoop,
+    RedirectOutOfTheWeb,
+    RedirectToNobody
 };
 
 /// A collection server and a country service on the loopback interface.
@@ -41,6 +49,14 @@ protected:
                 bodies.push_back(request.body);
             }
             Reply(answer, response);
+        });
+        server.Post("/stored", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            stored.push_back(request.body);
+            response.body = R"({"code":200})";
+        });
+        server.Post("/loop", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(Url + "/loop", 308);
         });
         server.Get("/country", [this](const httplib::Request&, httplib::Response& response) {
             response.body = Answering == Answer::Garbage ? "<html>" : " KR\n";
@@ -63,6 +79,11 @@ protected:
     std::vector<std::string> Bodies() {
         const std::scoped_lock lock(mutex);
         return bodies;
+    }
+    /// What reached the address to which the server moved.
+    std::vector<std::string> Stored() {
+        const std::scoped_lock lock(mutex);
+        return stored;
     }
     void Await(const std::function<bool()>& condition) {
         ASSERT_TRUE(RunUntil(
@@ -101,8 +122,21 @@ private:
                                                         {Answer::RequestTimeout, 408},
                                                         {Answer::TooManyRequests, 429},
                                                         {Answer::Unavailable, 503}};
+        constexpr std::tuple<Answer, int, std::string_view> kRedirections[] = {
+            {Answer::MovedPermanently, 301, "/stored"},
+            {Answer::Found, 302, "/stored"},
+            {Answer::TemporaryRedirect, 307, "/stored"},
+            {Answer::PermanentRedirect, 308, "/stored"},
+            {Answer::RedirectLoop, 308, "/loop"},
+            {Answer::RedirectOutOfTheWeb, 301, "ftp://127.0.0.1/"},
+            {Answer::RedirectToNobody, 301, "http://127.0.0.1:1/"}};
         const auto status = std::ranges::find(kStatuses, answer, &std::pair<Answer, int>::first);
         response.status = status == std::end(kStatuses) ? 200 : status->second;
+        for (const auto& [redirection, code, target] : kRedirections) {
+            if (redirection == answer)
+                return response.set_redirect(target.starts_with('/') ? Url + std::string(target) : std::string(target),
+                                             code);
+        }
         if (answer == Answer::Endless) {
             return response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
                 return sink.write(std::string(4096, ' ').data(), 4096);
@@ -114,7 +148,7 @@ private:
     }
 
     std::mutex mutex;
-    std::vector<std::string> bodies;
+    std::vector<std::string> bodies, stored;
     std::atomic<bool> isEnding = false;
     httplib::Server server;
     std::jthread thread;
@@ -140,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(, BadAnswer,
                                          Outcome{Answer::BadRequest, true}, Outcome{Answer::Forbidden, true},
                                          Outcome{Answer::RequestTimeout, false},
                                          Outcome{Answer::TooManyRequests, false}, Outcome{Answer::Unavailable, false},
-                                         Outcome{Answer::Hang, false}),
+                                         Outcome{Answer::Hang, false}, Outcome{Answer::RedirectLoop, true},
+                                         Outcome{Answer::RedirectOutOfTheWeb, true},
+                                         Outcome{Answer::RedirectToNobody, false}),
                          [](const auto& test) { return std::string(EnumName(test.param.answer)); });
 
 TEST_P(BadAnswer, NothingTakenIsLostOrDoubledAndNothingWaitsBehindARefusal) {
@@ -174,6 +210,24 @@ TEST_P(BadAnswer, NothingTakenIsLostOrDoubledAndNothingWaitsBehindARefusal) {
     } else {
         EXPECT_THAT(Bodies(), ElementsAre(first, first, second, third));
     }
+}
+
+class Redirection : public Servers, public testing::WithParamInterface<Answer> {};
+INSTANTIATE_TEST_SUITE_P(, Redirection,
+                         testing::Values(Answer::MovedPermanently, Answer::Found, Answer::TemporaryRedirect,
+                                         Answer::PermanentRedirect),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(Redirection, TheRowsFollowTheServerWhereItHasMovedAndNoneWaitsBehindThem) {
+    const std::string first = Envelope("_iaa", "1,2,3,4,5,6,7,8,9,10");
+    const std::string second = Envelope("_iaa", "11,12,13,14,15,16,17,18,19,20");
+    Answering = GetParam();
+    Stack(1, 10);
+    Await([&] { return !Stored().empty(); });
+    Stack(11, 20);
+    AwaitAllAccepted();
+    EXPECT_THAT(Bodies(), ElementsAre(first, second));
+    EXPECT_THAT(Stored(), ElementsAre(first, second)) << "each posted whole, once";
 }
 
 TEST_F(Servers, RowsWaitWhileNobodyListens) {

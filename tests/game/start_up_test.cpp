@@ -311,6 +311,29 @@ TEST_F(StartUpTest, NoAdsIsBoughtOnceAndKept) {
     EXPECT_EQ(std::pair(deliveries, reports), std::pair(1, 1));
 }
 
+TEST_F(StartUpTest, APurchaseLeftFromTheLastRunIsGrantedAndReportedOnceToEachService) {
+    // The store delivers it as it connects, frames before analytics has come up.
+    const std::string pending = "store_pending_tarnmoor.non.usd.noads_7.99";
+    Prefs().SetString(pending, "test-receipt-1");
+    Restart();
+    const auto reports = [&] {
+        const auto count = [](const std::string& text, std::string_view part) {
+            int found = 0;
+            for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+            return found;
+        };
+        return std::pair(count(Journal("attribution"), R"("revenue":7.99)"),
+                         count(Journal("event_analytics"), R"("name":"in_app_purchase")"));
+    };
+    for (int launch = 0; launch < 2; ++launch) {
+        Boot();
+        EXPECT_TRUE(Core::User::NoAds());
+        EXPECT_EQ(Prefs().GetString(pending), "") << "confirmed";
+        EXPECT_EQ(reports(), std::pair(1, 1)) << "launch " << launch;
+        Restart();
+    }
+}
+
 TEST_F(StartUpTest, InterstitialsBeginWithASuccessAfterLongPlayAndEndWithTheNoAdsProduct) {
     const auto showsAdAfterSuccess = [&] {
         AdvertisementManager::Instance()->DidGoodAction = true;

@@ -18,7 +18,10 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.Launch.DataFolder, "Play on the saves in this folder")
         ->type_name("DIR")
         ->required();
-    commandLine.add_option("--seed", options.Seed, "Of the game's random numbers")->type_name("N");
+    commandLine
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& text) { options.Seed = ParseSeed(text); }, "Of the game's random numbers")
+        ->type_name("N");
     commandLine
         .add_option("--overlay", options.Launch.Overlays, "Let this folder's resources replace the shipped ones")
         ->type_name("DIR");

@@ -25,5 +25,7 @@ struct Options {
 
 /// Reads "12" or "all". Throws for anything else.
 int ParseUnlocks(std::string_view text);
+/// Reads a whole number that fits the seed. Throws for anything else: a sign, a fraction, an exponent, too many digits.
+std::uint64_t ParseSeed(std::string_view text);
 
 }  // namespace Playtest

@@ -58,7 +58,8 @@ void GameManager::Describe(Fields& fields) {
     fields("nextUnlockableTarget", nextUnlockableTarget)("nextButtonArrow", nextButtonArrow);
     fields("baseUpgradePrice", baseUpgradePrice)("upgradeGrowthFactor", upgradeGrowthFactor);
     fields("saveInterval", saveInterval);
-    fields("PassLevelExp", PassLevelExp)("PassLevelReward", PassLevelReward);
+    // A level that takes no experience, or gives some back, would pass itself and pay its gems for nothing.
+    fields("PassLevelExp", PassLevelExp, Range{.Min = 1})("PassLevelReward", PassLevelReward, Range{.Min = 0});
     fields("PassActivatesObjectList", PassActivatesObjectList)("PassRewardItemList", PassRewardItemList);
     fields("DailyRewardItemList", DailyRewardItemList);
     fields.Method("OnClickShowNextUnlockable", this, &GameManager::OnClickShowNextUnlockable);

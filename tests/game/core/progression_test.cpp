@@ -9,6 +9,7 @@
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -130,6 +131,37 @@ TEST_F(ProgressionTest, AHalfPaidUnlockGoesOnAfterARestart) {
     EXPECT_TRUE(Object("Cafe/Counter").IsActive());
     EXPECT_EQ(std::tuple(Hub().PlayerMoney(), Hub().PaidAmount(), Hub().PassLevel()), std::tuple(1, 0, 1));
     EXPECT_EQ(Zone().UnlockableName->GetText(), "Table");
+}
+
+TEST_F(ProgressionTest, AMapWithANumberOutOfItsRangeIsRefusedByFileAndPlace) {
+    const Path repository = std::filesystem::canonical(ShippedContentFolders().back()).parent_path();
+    const std::string cafe = Files::Read(repository / "tests/game/small_cafe.json").value();
+    const std::string counter = R"("template": "templates/stations/counter", "position": [-6, 0, 3])";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"("/Cafe/Counter", "price": 20)", R"("/Cafe/Counter", "price": -1000)",
+         "unlockableItems: 0: price: -1000 is less than 0"},
+        {R"("/Cafe/Sign", "price": 200)", R"("/Cafe/Sign", "price": 100000)",
+         "unlockableItems: 18: price: 100000 is more than 99999"},
+        {R"("/Cafe/Bin", "price": 10)", R"("/Cafe/Bin", "price": 10, "passExpReward": -10)",
+         "unlockableItems: 6: passExpReward: -10 is less than 0"},
+        {"[10, 20, 30]", "[10, -20, 30]", "GameManager: PassLevelExp: 1: -20 is less than 1"},
+        {"[10, 20, 30]", "[10, 0, 30]", "GameManager: PassLevelExp: 1: 0 is less than 1"},
+        {counter, counter + R"(, "scale": 1e30)", "Cafe: Counter: scale: 1e+30 is more than 1000"},
+        {counter, R"("template": "templates/stations/counter", "position": [-6, 0, 1e30])",
+         "Cafe: Counter: position: 1e+30 is more than 10000"},
+    };
+    for (const auto& [good, bad, place] : cases) {
+        std::string broken = cafe;
+        ASSERT_NE(broken.find(good), std::string::npos) << good;
+        broken.replace(broken.find(good), good.size(), bad);
+        WriteContent("scenes/Map_01.json", broken);
+        Relaunch();
+        EXPECT_FALSE(CurrentScene().Open("Map_01")) << bad;
+        EXPECT_THAT(Errors.Take(), ElementsAre(AllOf(HasSubstr("scenes/Map_01.json: "), HasSubstr(place))));
+    }
+    WriteContent("scenes/Map_01.json", cafe);
+    Reopen();
+    EXPECT_EQ(Hub().CurrentUnlockPrice(), 20);
 }
 
 TEST_F(ProgressionTest, TheMarkingFollowsAChangeOfLanguage) {

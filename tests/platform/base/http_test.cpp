@@ -23,6 +23,17 @@ protected:
                                         file.filename, file.content);
         };
         server.Get("/echo", echo).Put("/echo", echo).Post("/echo", echo);
+        const auto redirect = [this](std::string target, int status) {
+            return [this, target, status](const httplib::Request&, httplib::Response& response) {
+                response.set_redirect(target.starts_with('/') ? Url(target) : target, status);
+            };
+        };
+        // Each leads to the next: /moved to /echo, /loop to itself, /away out of the web.
+        server.Get("/moved", redirect("/echo", 301)).Post("/moved", redirect("/echo", 301));
+        server.Post("/moved-for-good", redirect("/moved", 308));
+        server.Get("/loop", redirect("/loop", 302));
+        server.Get("/away", redirect("ftp://127.0.0.1/", 301));
+        server.Get("/nowhere", redirect("http://127.0.0.1:1/", 301));
         server.Get("/hang", [this](const httplib::Request&, httplib::Response&) {
             arrived.set_value();
             release.get_future().wait();
@@ -81,6 +92,41 @@ TEST_F(HttpTest, NoFailurePassesForASuccess) {
         const HttpResponse response = SendHttp(request);
         EXPECT_THAT(response.Failure, HasSubstr(failure));
         EXPECT_FALSE(response.IsSuccess());
+    }
+}
+
+TEST_F(HttpTest, RedirectionsAreFollowedOnlyAsFarAsAskedAndOnlyOnTheWeb) {
+    const std::vector<std::pair<std::string, std::string>> kJson{{"Content-Type", "application/json"}};
+    struct Case {
+        HttpRequest request;
+        int status;
+        std::string body, failure;
+    };
+    const Case cases[] = {
+        {{.Url = Url("/moved")}, 301, "", ""},
+        {{.Url = Url("/moved"), .Redirects = 1}, 200, "GET||||", ""},
+        {{.Method = HttpMethod::Post, .Url = Url("/moved"), .Headers = kJson, .Body = "{}", .Redirects = 1},
+         200,
+         "POST|||{}|",
+         ""},
+        {{.Method = HttpMethod::Post, .Url = Url("/moved-for-good"), .Headers = kJson, .Body = "{}", .Redirects = 2},
+         200,
+         "POST|||{}|",
+         ""},
+        {{.Method = HttpMethod::Post, .Url = Url("/moved-for-good"), .Headers = kJson, .Body = "{}", .Redirects = 1},
+         301,
+         "",
+         "redirects"},
+        {{.Url = Url("/loop"), .Redirects = 3}, 302, "", "redirects"},
+        {{.Url = Url("/away"), .Redirects = 3}, 301, "", "Unsupported protocol"},
+        {{.Url = Url("/nowhere"), .Redirects = 3}, 0, "", "connect"},
+    };
+    for (const auto& [request, status, body, failure] : cases) {
+        const HttpResponse response = SendHttp(request);
+        SCOPED_TRACE(request.Url);
+        EXPECT_EQ(response.Status, status);
+        EXPECT_EQ(response.Body, body);
+        EXPECT_THAT(response.Failure, HasSubstr(failure));
     }
 }
 

@@ -26,7 +26,7 @@ public:
     int CupsOfPartnerAtCreation = -1;
 
     void Describe(Fields& fields) override {
-        fields("Cups", Cups)("Taste", Taste)("Spout", Spout)("Partner", Partner);
+        fields("Cups", Cups, Range{.Min = 0, .Max = 99})("Taste", Taste)("Spout", Spout)("Partner", Partner);
         fields("House", House)("Spare", Spare)("OnReady", OnReady).Method("Fill", this, &Machine::Fill);
     }
     void OnCreate() override { CupsOfPartnerAtCreation = Partner ? Partner->Cups : -1; }
@@ -99,6 +99,9 @@ TEST_F(ContentTest, AMistakeGivesOneErrorThatNamesFileAndPlaceAndKeepsTheOpenSce
         {R"({"name": "A", "colour": 1})", R"(scenes/Bad.json: A: unknown property "colour")"},
         {R"({"name": "A", "children": [{"position": [1, 2]}]})", "A: object 0: position: expected a list of 3"},
         {R"({"name": "A", "layer": 32})", "A: layer: 32 is no layer"},
+        {R"({"name": "A", "scale": 1e30})", "A: scale: 1e+30 is more than 1000"},
+        {R"({"name": "A", "scale": [1, 1, -2e3]})", "A: scale: -2000 is less than -1000"},
+        {R"({"name": "A", "position": [0, -1e30, 0]})", "A: position: -1e+30 is less than -10000"},
         {R"({"name": "A", "components": {"Toaster": {}}})", R"(A: unknown component "Toaster")"},
         {R"({"template": "templates/bar", "overrides": {"Mid": {}}})", R"(bar: overrides: there is no object "Mid")"},
         {R"({"template": "templates/none"})", R"(there is no scene or template "templates/none")"},
@@ -107,6 +110,8 @@ TEST_F(ContentTest, AMistakeGivesOneErrorThatNamesFileAndPlaceAndKeepsTheOpenSce
         {R"({"template": "templates/nosy"})", R"(templates/nosy.json: /: Machine: Spout: there is no object "..")"},
         {machine(R"("Mugs": 1)"), R"(scenes/Bad.json: /A: Machine: unknown field "Mugs")"},
         {machine(R"("Cups": "two")"), "/A: Machine: Cups: expected an integer, found a text"},
+        {machine(R"("Cups": -1)"), "/A: Machine: Cups: -1 is less than 0"},
+        {machine(R"("Cups": 100)"), "/A: Machine: Cups: 100 is more than 99"},
         {machine(R"("Taste": "Mint")"), R"(Taste: "Mint" is no Flavour)"},
         {machine(R"("Partner": "../B")"), R"(Partner: there is no object "../B")"},
         {machine(R"("Spare": "templates/bar")"), R"(Spare: the template "templates/bar" has no Machine)"},
