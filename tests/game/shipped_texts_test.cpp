@@ -37,7 +37,7 @@ TEST_P(MapTextsTest, EveryTextKeyIsInTheSheetInEveryLanguage) {
         for (const FoodInfo& food : StoreManager::Instance()->FoodInfoList)
             expectKey(LanguageDataType::Entity, food.FoodName);
         for (const char* key : {"unlock_next_object", "tutorial_complete"}) expectKey(LanguageDataType::Tutorial, key);
-        for (const char* key : {"Capacity", "Speed", "LegendaryChef", "Leaflet", "RewardedAdsMoney"})
+        for (const char* key : {"Capacity", "Speed", "LegendaryChef", "Leaflet", "RewardedAdsMoney", "world_map_open"})
             expectKey(LanguageDataType::Common, key);
         for (const UnlockableItem& item : Sequence()) {
             expectKey(LanguageDataType::Entity, FieldOf<std::string>(*item.unlockable, "unlockName"));

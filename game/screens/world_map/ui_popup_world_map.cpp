@@ -1,10 +1,12 @@
 #include "game/screens/world_map/ui_popup_world_map.h"
 
 #include "game/core/config.h"
+#include "game/core/managers/language_manager.h"
 #include "game/core/managers/ui_manager.h"
 #include "game/core/progression/game_manager.h"
 #include "game/screens/main/ui_view_main.h"
 #include "game/screens/world_map/list_item_map.h"
+#include "platform/base/text_format.h"
 #include "platform/ui/scroll_view.h"
 
 namespace Tarnmoor {
@@ -28,7 +30,7 @@ void UIPopupWorldMap::Describe(Fields& fields) {
     fields("mapList", mapList)("passiveIncomePopup", passiveIncomePopup)("nationalFlagImage", nationalFlagImage);
     fields("countryNameText", countryNameText)("perIncomeText", perIncomeText)("maxStorageText", maxStorageText);
     fields("levelUpAmountText", levelUpAmountText)("mapParent", mapParent)("unlockCountText", unlockCountText);
-    fields("moneyIcon", moneyIcon)("moneyText", moneyText);
+    fields("mapTotalText", mapTotalText)("moneyIcon", moneyIcon)("moneyText", moneyText);
     fields.Method("OnClickIncomePopupOpen", this, &UIPopupWorldMap::OnClickIncomePopupOpen);
     fields.Method("OnClickIncomePopupClose", this, &UIPopupWorldMap::OnClickIncomePopupClose);
 }
@@ -61,6 +63,11 @@ void UIPopupWorldMap::SetTopBar(const std::string& mapName) const {
     const auto open =
         std::ranges::count_if(hub.WorldMapData().IsPurchasedMap, [](const auto& map) { return map.second; });
     unlockCountText->SetText(std::to_string(open));
+    const auto listed = std::ranges::count_if(mapList, [&](const Ref<ListItemMap>& item) {
+        return hub.WorldMapData().DataItemList.Contains(item->MapName());
+    });
+    const std::string words = LanguageManager::Instance()->GetTextData(LanguageDataType::Common, "world_map_open");
+    mapTotalText->SetText(FormatText(words, listed));
     moneyIcon->SetSprite(UIManager::Instance()->GetMoneyIconIngame(mapName));
 }
 

@@ -20,7 +20,7 @@ public:
     void Open() override;
     /// Whether some map can be entered that the player has not yet visited.
     bool CheckReddot() const;
-    /// Shows the money of a map, and how many maps are open.
+    /// Shows the money of a map, and how many of the maps that the world has are open.
     void SetTopBar(const std::string& mapName) const;
     void OnClickMap(const std::string& mapName);
     void OnClickIncomePopupOpen() const { SetActiveIfPresent(passiveIncomePopup, true); }
@@ -42,6 +42,9 @@ private:
     Ref<UI::Text> levelUpAmountText;
     Ref<UI::RectTransform> mapParent;  ///< The map that scrolls; the places are on it.
     Ref<UI::Text> unlockCountText;
+    /// After the count: of how many maps. Only those that the world-map record lists, since the places still to come
+    /// are no café yet, and most of them lie beyond the first view.
+    Ref<UI::Text> mapTotalText;
     Ref<UI::Image> moneyIcon;
     Ref<UI::Text> moneyText;
     std::string selectedMapName;  ///< The place tapped last, or the map the player is on.

@@ -1,3 +1,4 @@
+#include "game/core/managers/option_manager.h"
 #include "game/screens/world_map/ui_popup_world_map.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -59,6 +60,28 @@ TEST_F(WorldMapTest, EachPlaceShowsWhetherItIsHereOpenLockedOrToCome) {
     OpenWorldMap();
     check({{"Map_01", true, false, false, true}, {"Map_02", false, false, false, true}});
     EXPECT_EQ(Get<UI::Text>(TopBar("Open/Count")).GetText(), "2");
+}
+
+TEST_F(WorldMapTest, TheTopBarCountsTheOpenMapsAmongThoseThatAreCafesAlready) {
+    const auto says = [] {
+        return fmt::format("{} {}", Get<UI::Text>(TopBar("Open/Count")).GetText(),
+                           Get<UI::Text>(TopBar("Open/Label")).GetText());
+    };
+    // The places still to come are no café yet, and the first view shows only one of them.
+    OpenWorldMap();
+    EXPECT_EQ(says(), "1 of 2 open");
+    CloseAll();
+    UnlockAllBut(0);
+    CloseAll();
+    OpenWorldMap();
+    EXPECT_EQ(says(), "2 of 2 open");
+
+    // A map that the world comes to have counts from then on, in the words of the player's language.
+    CloseAll();
+    Hub().WorldMapData().DataItemList["Map_03"] = {"Map_02", 10};
+    OptionManager::Instance()->SetSelectedLanguage(SystemLanguage::Korean);
+    OpenWorldMap();
+    EXPECT_EQ(says(), "2 / 3 영업 중");
 }
 
 TEST_F(WorldMapTest, AFirstTapSelectsAPlaceAndASecondTravelsThere) {
