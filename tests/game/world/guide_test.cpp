@@ -1,5 +1,7 @@
 #include "game/core/progression/tutorial_manager.h"
 #include "game/world/helpers/tutorial_handler.h"
+#include "game/world/interaction/interactor_reach.h"
+#include "platform/physics/character_controller.h"
 #include "tests/game/map_screens_test.h"
 
 namespace Testing {
@@ -30,7 +32,14 @@ TEST_F(GuideTest, TheArrowAndItsFigureLeaveAPadsNameAndPriceReadableFromEverySid
                                      Get<UI::Text>(fmt::format("Managers/PayInZone/Marking/{}", part)));
         };
         Transform& player = Object("Managers/Player").GetTransform();
-        // From every side, step by step, up to where the player's body would reach into the pad's trigger.
+        auto& reach = Get<InteractorReach>("Managers/Player/Reach");
+        const Shape trigger = Get<BoxCollider>("Managers/PayInZone").WorldShape();
+        const auto isFelt = [&] {
+            reach.Aim();
+            return Separate(Get<CharacterController>("Managers/Player").WorldShape(), trigger).Gap <= 0 ||
+                   Separate(reach.GetComponent<Collider>()->WorldShape(), trigger).Gap <= 0;
+        };
+        // From every side, step by step, up to where the pad would feel the player.
         for (int side = 0; side < 16; ++side) {
             const float heading = 22.5f * static_cast<float>(side);
             const Vec3 away = FromEuler(Vec3(0, heading, 0)) * kForward;
@@ -38,6 +47,7 @@ TEST_F(GuideTest, TheArrowAndItsFigureLeaveAPadsNameAndPriceReadableFromEverySid
                 SCOPED_TRACE(fmt::format("{} m from {} at {}°", distance, unlocks == 0 ? "the first pad" : "the second",
                                          heading));
                 player.SetPosition(pad->Position() + away * distance);
+                if (isFelt()) break;
                 Step();
                 ASSERT_EQ(TutorialManager::Instance()->CurrentTutorialArrowTarget, pad);
                 // Far off, the guide shows in full.

@@ -244,7 +244,7 @@ TEST_F(PlaythroughTest, TheBotGetsRoundAWallThatTheMapsMeshDoesNotKnow) {
 
 TEST_F(PlaythroughTest, WhenItGivesUpItSaysWhereTheBotStoodAndWhatItWanted) {
     UseSmallCafe(
-        R"({"position": [-6, 1, 3], "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [7, 2, 7]}}},)");
+        R"({"position": [-6, 1, 3], "components": {"NavMeshIgnore": {}, "BoxCollider": {"Size": [9, 2, 9]}}},)");
     Asked.Unlocks = 1;
     Asked.GiveUpSeconds = 60;
     const Report report = Start().Play();
