@@ -9,9 +9,9 @@ MapScreensTest::MapScreensTest() {
     Reopen();
 }
 
-void MapScreensTest::Reopen() {
+void MapScreensTest::Reopen(const std::string& map) {
     Relaunch();
-    if (!CurrentScene().Open("Map_01")) throw Error("The first map cannot be built");
+    if (!CurrentScene().Open(map)) throw Error("{} cannot be built", map);
     Step(2);
 }
 
@@ -32,15 +32,15 @@ void MapScreensTest::CloseAll() {
     RunFor(0.5);
 }
 
-void MapScreensTest::UnlockFirst(int count) {
-    std::optional<SceneData> map = GameManager::GetSceneData("Map_01");
+void MapScreensTest::UnlockFirst(int count, const std::string& mapId) {
+    std::optional<SceneData> map = GameManager::GetSceneData(mapId);
     map = map.value_or(SceneData{.Money = GameManager::kStartingMoney});
     map->UnlockCount = count;
-    GameManager::SaveSceneData(*map, "Map_01");
+    GameManager::SaveSceneData(*map, mapId);
     // The first start works the pass out from the unlocks and celebrates the levels that they gave; a player who
     // bought them earlier had seen that then.
-    Reopen();
-    Reopen();
+    Reopen(mapId);
+    Reopen(mapId);
 }
 
 void MapScreensTest::TapOn(std::string_view path) {

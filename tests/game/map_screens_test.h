@@ -13,11 +13,11 @@ protected:
     MapScreensTest();
 
     /// Starts the app again and opens the map, on whatever was saved.
-    void Reopen();
+    void Reopen(const std::string& map = "Map_01");
     /// Starts the app again as a player does, through the loading scene with its consent form, ads and remote values.
     void StartThroughLoading();
-    /// Pays for the first `count` items of the unlock sequence, as if they had been bought earlier.
-    void UnlockFirst(int count);
+    /// Pays for the first `count` items of the map's unlock sequence, as if they had been bought earlier, and opens it.
+    void UnlockFirst(int count, const std::string& map = "Map_01");
     /// Closes every popup that is open, by Escape.
     void CloseAll();
 

@@ -22,10 +22,6 @@ namespace {
 
 const RegisterComponent<TutorialManager> kTutorialManager;
 
-bool IsInPlay(const Transform& place) {
-    return place.Object().IsActiveInHierarchy();
-}
-
 template <class Station>
 Ref<Transform> FirstOrderFor(StackType food, const std::vector<Ref<Station>>& stations) {
     for (const Ref<Station>& station : stations) {
@@ -45,6 +41,22 @@ std::vector<Ref<T>> StationsAt(const InteractArea& zone) {
         if (const Ref<T> kind = controller->GetComponent<T>()) found.push_back(kind);
     }
     return found;
+}
+
+/// Whether the arrow may lead to `place`: it stands, and where it is a station's zone, the station has work for the
+/// player now. A pile of cash is worth a walk only while bills lie on it, and a counter only while a guest waits there
+/// for a seat.
+bool IsInPlay(const Transform& place) {
+    if (!place.Object().IsActiveInHierarchy()) return false;
+    const Ref<InteractArea> zone = place.Object().GetComponentInParent<InteractArea>();
+    if (!zone) return true;
+    for (const Ref<MoneyPile>& pile : StationsAt<MoneyPile>(*zone)) {
+        if (pile->Amount() == 0) return false;
+    }
+    for (const Ref<Counter>& counter : StationsAt<Counter>(*zone)) {
+        if (!counter->CanOrder()) return false;
+    }
+    return true;
 }
 
 /// What a station deals in, by its employees' task.

@@ -1,8 +1,10 @@
+#include "game/core/managers/pool_manager.h"
 #include "game/core/progression/tutorial_manager.h"
 #include "game/world/actors/acting_animation_controller.h"
 #include "game/world/actors/character_movement_controller.h"
 #include "game/world/interaction/interactable_controller.h"
 #include "game/world/interaction/interactor_controller.h"
+#include "game/world/stations/counter.h"
 #include "game/world/stations/money_pile.h"
 #include "game/world/stations/shelves.h"
 #include "game/world/stations/table_seat.h"
@@ -64,7 +66,19 @@ protected:
     Vec2 finger;
 };
 
-TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAndEndsTheSteps) {
+/// The same new player on either shipped map, from its first opening: each map teaches its own first serve.
+class FirstServeTest : public TutorialTest, public testing::WithParamInterface<const char*> {
+protected:
+    FirstServeTest() {
+        if (std::string_view(GetParam()) == "Map_01") return;
+        if (!CurrentScene().Open(GetParam())) throw Error("The map cannot be built");
+        Step(2);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstServeTest, testing::Values("Map_01", "Map_02"));
+
+TEST_P(FirstServeTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAndEndsTheSteps) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     std::int64_t money = Hub().PlayerMoney();
     int unlocksWhenPaid = -1;
@@ -84,7 +98,8 @@ TEST_F(TutorialTest, FollowingTheArrowServesTheFirstCustomerBuysTheNextUnlockAnd
                                         target ? target->Object().Path() : "nothing"));
             if (target) drawIn = 10;
         }
-        if (drawIn >= 0 && drawIn-- == 0) Draw(fmt::format("tutorial_{:02}", ++step));
+        if (drawIn >= 0 && drawIn-- == 0)
+            Draw(fmt::format("{}tutorial_{:02}", GetParam() == std::string_view("Map_01") ? "" : "seaside_", ++step));
         if (!target) {
             Lift();
         } else if (!WalkTowards(target->Position())) {
@@ -209,6 +224,32 @@ TEST_F(TutorialTest, TheMachinesStepLeadsToTheBeansAndTheTrayOnTheWayAndIsDoneOn
             return tutorial->GetCurrentActiveTutorialKey().empty();
         },
         30));
+}
+
+TEST_P(FirstServeTest, WithNothingToBuyTheArrowLeadsToWhatEarnsAndUnorderedFoodToAWaitingGuest) {
+    // The steps are done and nothing can be bought: what the player carries decides where the arrow leads.
+    for (const UnlockableItem& item : Hub().GetUnlockableItems())
+        if (!item.tutorialKey.empty()) Prefs().SetInt(fmt::format("Tutorial_{}_{}", GetParam(), item.tutorialKey), 1);
+    UnlockFirst(8, GetParam());
+    Hub().AdjustMoney(-static_cast<int>(Hub().PlayerMoney()));
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto pointedAt = [&] {
+        tutorial->NeedRefreshTutorialDeferred = true;
+        RunFor(1.1);
+        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
+        return target ? target->Object().Path() : std::string("nothing");
+    };
+    const std::string cafe = GetParam() == std::string_view("Map_01") ? "/Cafe/Hall" : "/Cafe";
+    // With empty hands and no money lying about, to the beans, which the first coffee is made of.
+    EXPECT_EQ(pointedAt(), cafe + "/HotCoffee/Supply/Zone/Border");
+
+    // With a coffee that nobody has ordered, to the counter once a guest waits there for a seat.
+    ASSERT_TRUE(RunUntil([&] { return Get<Counter>(cafe.substr(1) + "/Counter").CanOrder(); }, 60));
+    BaseStack& hands = *Hub().PlayerStack;
+    hands.PushItem(
+        PoolManager::Instance()->Spawn(Template<StackItem>::Load("templates/items/hot_coffee"), hands.Position()),
+        false);
+    EXPECT_EQ(pointedAt(), cafe + "/Counter/Zone/Border");
 }
 
 }  // namespace
