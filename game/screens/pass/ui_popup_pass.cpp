@@ -22,7 +22,7 @@ const Color kReachedGauge(0, 223 / 255.0f, 1, 1);
 
 void ListItemPass::Describe(Fields& fields) {
     fields("levelText", levelText)("levelBackground", levelBackground)("gaugeImage", gaugeImage);
-    fields("gemIcon", gemIcon);
+    fields("moneyIcon", moneyIcon)("gemIcon", gemIcon);
     fields("itemIcon", free.itemIcon)("amountText", free.amountText)("receiveEffect", free.receiveEffect);
     fields("receivedImage", free.receivedImage)("button", free.button)("lockCover", free.lockCover);
     fields("itemIcon2", premium.itemIcon)("amountText2", premium.amountText)("receiveEffect2", premium.receiveEffect);
@@ -38,6 +38,8 @@ void ListItemPass::UpdateItem(const PassRewardItemInfo& rewardInfo, int rowLevel
     passRewardInfo = rewardInfo;
     level = rowLevel;
     levelText->SetText(std::to_string(level));
+    // Money is drawn in the open map's own colour; the authored icon serves where the map has none.
+    if (Asset<Sprite> mapMoney = UIManager::Instance()->GetMoneyIconUI()) moneyIcon = std::move(mapMoney);
     Show(free, passRewardInfo.FreeItem);
     Show(premium, passRewardInfo.PremiumItem);
 
@@ -62,8 +64,7 @@ void ListItemPass::UpdateItem(const PassRewardItemInfo& rewardInfo, int rowLevel
 }
 
 void ListItemPass::Show(Column& column, const RewardItemInfo& reward) const {
-    // Money is drawn in the open map's own colour.
-    column.itemIcon->SetSprite(reward.Type == CurrencyType::Gem ? gemIcon : UIManager::Instance()->GetMoneyIconUI());
+    column.itemIcon->SetSprite(reward.Type == CurrencyType::Gem ? gemIcon : moneyIcon);
     column.amountText->SetText(std::to_string(reward.Amount));
 }
 

@@ -45,7 +45,8 @@ private:
     Ref<UI::Text> levelText;
     Ref<UI::Image> levelBackground;
     Ref<UI::Image> gaugeImage;  ///< The stretch of the ladder beside the level.
-    Asset<Sprite> gemIcon;      ///< Money takes the open map's own icon.
+    Asset<Sprite> moneyIcon;    ///< Replaced by the open map's own money.
+    Asset<Sprite> gemIcon;
     Column free, premium;
     PassRewardItemInfo passRewardInfo;
     int level = 0;
