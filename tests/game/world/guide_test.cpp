@@ -51,7 +51,9 @@ TEST_F(GuideTest, TheArrowAndItsFigureLeaveAPadsNameAndPriceReadableFromEverySid
                 Step();
                 ASSERT_EQ(TutorialManager::Instance()->CurrentTutorialArrowTarget, pad);
                 // Far off, the guide shows in full.
-                if (distance >= 3.5f) EXPECT_TRUE(IsShown(kArrow) && IsShown(kFigure));
+                if (distance >= 3.5f) {
+                    EXPECT_TRUE(IsShown(kArrow) && IsShown(kFigure));
+                }
                 for (const std::string_view guide : {kArrow, kFigure}) {
                     if (!IsShown(guide)) continue;
                     const std::optional<Rect> drawn = Drawn(guide);
