@@ -6,6 +6,7 @@
 #include "game/world/stations/food_truck.h"
 #include "game/world/stations/order_station.h"
 #include "game/world/stations/shelves.h"
+#include "game/world/tasks/taskable_controller.h"
 #include "game/world/unlocks/unlockable.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/physics/character_controller.h"
@@ -133,6 +134,15 @@ std::vector<std::string> UnseenWalls() {
 
 /// The zones that work for the player in the café as it stands now, in none of whose trigger the player's body can
 /// stand clear of the solids: a pile of cash behind a builders' crate, say.
+/// Whether the player's body fits at `feet`, clear of every solid.
+bool CanStandAt(const Vec3& feet) {
+    auto& player = *CurrentScene().Find("Managers/Player")->GetComponent<CharacterController>();
+    player.GetTransform().SetPosition(Flat(feet));
+    const Shape body = player.WorldShape();
+    const auto& solids = PhysicsWorld::Current().SolidsNear(body.Extents(), player.Object());
+    return std::ranges::none_of(solids, [&](const Shape& solid) { return Separate(body, solid).Gap < 0; });
+}
+
 std::vector<std::string> ZonesNobodyCanStandIn() {
     constexpr float kBody = 0.3f, kStep = 0.1f;  // Metres.
     auto& player = *CurrentScene().Find("Managers/Player")->GetComponent<CharacterController>();
@@ -145,11 +155,8 @@ std::vector<std::string> ZonesNobodyCanStandIn() {
         for (float x = area.Min.x; x <= area.Max.x && !canStand; x += kStep) {
             for (float z = area.Min.z; z <= area.Max.z && !canStand; z += kStep) {
                 player.GetTransform().SetPosition({x, 0, z});
-                const Shape body = player.WorldShape();
-                if (Separate(body, trigger).Gap > 0) continue;
-                const auto& solids = PhysicsWorld::Current().SolidsNear(body.Extents(), player.Object());
-                canStand =
-                    std::ranges::none_of(solids, [&](const Shape& solid) { return Separate(body, solid).Gap < 0; });
+                if (Separate(player.WorldShape(), trigger).Gap > 0) continue;
+                canStand = CanStandAt({x, 0, z});
             }
         }
         if (!canStand) found.push_back(zone->Object().Path());
@@ -488,6 +495,36 @@ TEST_P(BuiltFloorTest, NobodyStandsInABinsZoneAndAnotherAtOnce) {
                         << bin->Object().Path();
                 }
             }
+        }
+    }
+}
+
+TEST_P(BuiltFloorTest, NobodyIsFeltByASupplyAndTheTrayThatItFillsAtOnce) {
+    // Felt by both, the player would load the tray from their hands while the supply refills them, until the tray is
+    // full and the hands too: then the machine, which needs empty hands, cannot be worked, and nothing is cooked.
+    constexpr float kStep = 0.1f;
+    for (const Ref<IngredientSupplier>& supply : All<IngredientSupplier>()) {
+        const Shape supplyTrigger =
+            supply->GetComponent<InteractableController>()->InteractArea->GetComponent<Collider>()->WorldShape();
+        const StackType ingredient = supply->GetComponent<TaskableController>()->StackType;
+        for (const Ref<IngredientContainer>& tray : All<IngredientContainer>()) {
+            if (tray->GetComponent<TaskableController>()->StackType != ingredient) continue;
+            const Shape trayTrigger =
+                tray->GetComponent<InteractableController>()->InteractArea->GetComponent<Collider>()->WorldShape();
+            const Bounds near = trayTrigger.Extents().Grown(2);
+            int both = 0;
+            Vec3 example;
+            for (float x = near.Min.x; x <= near.Max.x; x += kStep) {
+                for (float z = near.Min.z; z <= near.Max.z; z += kStep) {
+                    if (!CanStandAt({x, 0, z})) continue;
+                    const Felt felt = Felt::At({x, 0, z});
+                    if (!felt.Touches(supplyTrigger) || !felt.Touches(trayTrigger)) continue;
+                    ++both;
+                    example = {x, 0, z};
+                }
+            }
+            EXPECT_EQ(both, 0) << supply->Object().Path() << " and " << tray->Object().Path()
+                               << " both feel a player who stands at (" << example.x << ", " << example.z << ")";
         }
     }
 }
