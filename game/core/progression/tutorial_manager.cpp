@@ -44,8 +44,8 @@ std::vector<Ref<T>> StationsAt(const InteractArea& zone) {
 }
 
 /// Whether the arrow may lead to `place`: it stands, and where it is a station's zone, the station has work for the
-/// player now. A pile of cash is worth a walk only while bills lie on it, and a counter only while a guest waits there
-/// for a seat.
+/// player now. A pile of cash is worth a walk only while bills lie on it, a counter only while a guest waits there
+/// for a seat, and a tray only while it has room.
 bool IsInPlay(const Transform& place) {
     if (!place.Object().IsActiveInHierarchy()) return false;
     const Ref<InteractArea> zone = place.Object().GetComponentInParent<InteractArea>();
@@ -55,6 +55,9 @@ bool IsInPlay(const Transform& place) {
     }
     for (const Ref<Counter>& counter : StationsAt<Counter>(*zone)) {
         if (!counter->CanOrder()) return false;
+    }
+    for (const Ref<IngredientContainer>& tray : StationsAt<IngredientContainer>(*zone)) {
+        if (!tray->CanStore()) return false;
     }
     return true;
 }
@@ -207,7 +210,16 @@ Ref<Transform> TutorialManager::PlaceForWhatIsCarried() const {
     const StackType carried = top ? top->Type : StackType::NONE;
     if (const Ref<Transform> wanted = IsFood(carried) ? GetTutorialArrowTargetDynamic(carried) : nullptr) return wanted;
     const auto* places = tutorialArrowTargetByStackType.Find(carried);
-    return places ? Util::Nearest(*places, GameManager::Instance()->Player->Position(), IsInPlay) : nullptr;
+    const Ref<Transform> place =
+        places ? Util::Nearest(*places, GameManager::Instance()->Player->Position(), IsInPlay) : nullptr;
+    // Beans that a full tray leaves in hand would keep the hands from the machine for good: they go into a bin.
+    if (!place && carried != StackType::NONE && !IsFood(carried)) return NearestBin();
+    return place;
+}
+
+Ref<Transform> TutorialManager::NearestBin() const {
+    const auto* bins = tutorialArrowTargetByStackType.Find(StackType::TRASH);
+    return bins ? Util::Nearest(*bins, GameManager::Instance()->Player->Position(), IsInPlay) : nullptr;
 }
 
 bool TutorialManager::HasReachedTarget(const Vec3& playerPosition) const {
@@ -255,12 +267,16 @@ Ref<Transform> TutorialManager::LeadTo(Ref<Transform> target) const {
         if (!controller || !controller->InteractArea) return {};
         return controller->InteractArea->GetTransform();
     };
-    // A machine works for empty hands and from a loaded tray: the beans in hand go onto the tray first, and empty hands
-    // fetch beans for an empty tray.
+    // A machine works for empty hands and from a loaded tray: the beans in hand go onto the tray first, or into a bin
+    // when the tray is full, and empty hands fetch beans for an empty tray.
     for (const Ref<CookingMachine>& machine : StationsAt<CookingMachine>(*zone)) {
         for (const Ref<IngredientContainer>& tray : CurrentScene().FindAll<IngredientContainer>()) {
             if (tray->Stack != machine->Stack) continue;
-            if (playerStack->HasItem(tray->Type)) return zoneOf(*tray);
+            if (playerStack->HasItem(tray->Type)) {
+                if (tray->CanStore()) return zoneOf(*tray);
+                const Ref<Transform> bin = NearestBin();
+                return bin ? bin : zoneOf(*tray);
+            }
             if (machine->Stack->Count() > 0 || playerStack->Count() > 0) return target;
             for (const Ref<IngredientSupplier>& supply : CurrentScene().FindAll<IngredientSupplier>()) {
                 if (DealsIn(*supply) == tray->Type) return zoneOf(*supply);

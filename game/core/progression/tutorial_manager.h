@@ -59,6 +59,8 @@ private:
     Routine RefreshWhenAsked();
     const UnlockableItem* DueStep() const;
     Ref<Transform> PlaceForWhatIsCarried() const;
+    /// The nearest bin that stands, where what has nowhere else to go is thrown away.
+    Ref<Transform> NearestBin() const;
     bool HasReachedTarget(const Vec3& playerPosition) const;
     /// Whether what the step at `zone` teaches has happened already: the money picked up, the table cleared.
     bool IsDeedDone(const InteractArea& zone) const;

@@ -226,6 +226,35 @@ TEST_F(TutorialTest, TheMachinesStepLeadsToTheBeansAndTheTrayOnTheWayAndIsDoneOn
         30));
 }
 
+TEST_F(TutorialTest, BeansThatAFullTrayLeavesInHandAreLedToABin) {
+    // Hands that hold beans cannot work the machine, and a full tray takes no more of them.
+    for (const char* done : {"seat_customer", "fetch_beans", "load_tray"})
+        Prefs().SetInt(fmt::format("Tutorial_Map_01_{}", done), 1);
+    UnlockFirst(7);
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    auto& tray = Get<IngredientContainer>("Cafe/Hall/HotCoffee/Tray");
+    const auto bean = [&](BaseStack& stack) {
+        stack.PushItem(PoolManager::Instance()->Spawn(
+                           Template<StackItem>::Load("templates/items/hot_coffee_ingredient"), stack.Position()),
+                       false);
+    };
+    while (tray.CanStore()) bean(*tray.Stack);
+    bean(*Hub().PlayerStack);
+    const auto pointedAt = [&] {
+        tutorial->NeedRefreshTutorialDeferred = true;
+        RunFor(1.1);
+        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
+        return target ? target->Object().Path() : std::string("nothing");
+    };
+    ASSERT_EQ(tutorial->GetCurrentActiveTutorialKey(), "brew_coffee");
+    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "during the machine's step";
+    // And with every step done, by what is carried.
+    Prefs().SetInt("Tutorial_Map_01_brew_coffee", 1);
+    Prefs().SetInt("Tutorial_Map_01_serve_customer", 1);
+    Prefs().SetInt("Tutorial_Map_01_collect_money", 1);
+    Hub().AdjustMoney(-static_cast<int>(Hub().PlayerMoney()));
+    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "by what is carried";
+}
 TEST_P(FirstServeTest, WithNothingToBuyTheArrowLeadsToWhatEarnsAndUnorderedFoodToAWaitingGuest) {
     // The steps are done and nothing can be bought: what the player carries decides where the arrow leads.
     for (const UnlockableItem& item : Hub().GetUnlockableItems())
