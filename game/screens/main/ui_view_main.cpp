@@ -30,6 +30,10 @@ const RegisterComponent<UIViewMain> kUIViewMain;
 
 constexpr std::string_view kShownNoAdsKey = "shown_no_ads", kShownNoAdsPackKey = "shown_no_ads_pack";
 
+bool IsScreenUntouched() {
+    return CurrentInput().Touches().empty();
+}
+
 bool HasNoAds() {
     return PurchaseManager::Instance()->HasNoAds();
 }
@@ -77,19 +81,21 @@ void UIViewMain::OnCreate() {
 void UIViewMain::OnUpdate() {
     if (popupUpgradeFood) SetActiveIfPresent(menuReddot, popupUpgradeFood->CheckReddot());
     const bool isFree = !UIPopupBase::IsAnyOpen() && !ServiceScreen::IsAnyOpen();
-    if (isFree && !waitingPopups.empty()) {
+    if (isFree && !waitingPopups.empty() && (!waitingPopups.front().WaitsForFingerToLift || IsScreenUntouched())) {
         WaitingPopup next = std::move(waitingPopups.front());
         waitingPopups.erase(waitingPopups.begin());
         if (next.Popup) next.Open();
     }
 }
 
-void UIViewMain::OpenWhenFree(UIPopupBase& popup, std::function<void()> open) {
+void UIViewMain::OpenWhenFree(UIPopupBase& popup, std::function<void()> open, bool waitsForFingerToLift) {
     if (!open) open = [&popup] { popup.Open(); };
     // One that stands already takes the news at once, as a second level in a row does.
     const bool isOpen = popup.Object().IsActive();
-    if (!isOpen && (UIPopupBase::IsAnyOpen() || ServiceScreen::IsAnyOpen() || !waitingPopups.empty())) {
-        waitingPopups.push_back({popup, std::move(open)});
+    const bool isBusy = UIPopupBase::IsAnyOpen() || ServiceScreen::IsAnyOpen() || !waitingPopups.empty() ||
+                        (waitsForFingerToLift && !IsScreenUntouched());
+    if (!isOpen && isBusy) {
+        waitingPopups.push_back({popup, std::move(open), waitsForFingerToLift});
         return;
     }
     open();
@@ -201,13 +207,13 @@ void UIViewMain::OpenPopupNoAds() const {
     RefreshAdsButtons();
 }
 
-void UIViewMain::OpenPopupNoAdsForStart() const {
-    if (Prefs().GetInt(kShownNoAdsKey) == 1 && !HasNoAds()) popupNoAds->Open();
+void UIViewMain::OpenPopupNoAdsForStart() {
+    if (Prefs().GetInt(kShownNoAdsKey) == 1 && !HasNoAds()) OpenWhenFree(*popupNoAds, {}, true);
 }
 
 void UIViewMain::OpenPopupRateUs() {
     // It comes with an unlock, which may open a popup of its own, or right after an ad; it waits its turn.
-    OpenWhenFree(*popupRateUs);
+    OpenWhenFree(*popupRateUs, {}, true);
 }
 
 }  // namespace Tarnmoor

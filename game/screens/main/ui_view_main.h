@@ -85,12 +85,15 @@ public:
     void RefreshAdsButtons() const;
     /// Offers the removal of ads the first time ever; later only the button stays.
     void OpenPopupNoAds() const;
-    /// Offers it again as a map starts, to a player who was offered it before and did not buy.
-    void OpenPopupNoAdsForStart() const;
-    /// Waits while another popup or an ad is open.
+    /// Offers it again as a map starts, to a player who was offered it before and did not buy. It waits for the
+    /// finger to lift.
+    void OpenPopupNoAdsForStart();
+    /// Waits while another popup or an ad is open, and for the finger to lift.
     void OpenPopupRateUs();
     /// Opens it now, or once no popup and no ad stands, after those that wait already; `open` in place of its `Open`.
-    void OpenWhenFree(UIPopupBase& popup, std::function<void()> open = {});
+    /// One that nothing the player did asks for waits for a screen that no finger touches, too, or it would take the
+    /// walk or the tap under way for itself.
+    void OpenWhenFree(UIPopupBase& popup, std::function<void()> open = {}, bool waitsForFingerToLift = false);
 
 private:
     Ref<UIPopupAds> popupAds;
@@ -132,6 +135,7 @@ private:
     struct WaitingPopup {
         Ref<UIPopupBase> Popup;
         std::function<void()> Open;
+        bool WaitsForFingerToLift = false;
     };
     std::vector<WaitingPopup> waitingPopups;  ///< In the order they came; each opens when the last has closed.
 };

@@ -20,6 +20,27 @@ TEST_F(MainViewTest, TheNextTargetButtonLooksForTheNextUnlock) {
     EXPECT_FALSE(IsShown("Managers/MainView/NextTarget/Hint"));
 }
 
+TEST_F(MainViewTest, TheOfferAtTheStartWaitsForTheWalkUnderWayToEnd) {
+    // A player who was offered the removal of ads before is offered it again as the map starts.
+    Prefs().SetInt("shown_no_ads", 1);
+    Prefs().Flush();
+    StartThroughLoading();
+    const UI::Joystick& joystick = Get<UI::Joystick>("Managers/Joystick");
+    const Rect area = joystick.GetRect().WorldRect();
+    const Vec2 thumb = area.Min + area.Size() * Vec2(0.5f, 0.25f);
+    const float push = 0.9f * joystick.Reach * area.Size().x / joystick.GetRect().Size().x;
+    const Vec3 start = Hub().PlayerController->Position();
+    CurrentInput().BeginTouch(thumb);
+    Step();
+    CurrentInput().MoveTouch(thumb + Vec2(0, push));
+    RunFor(4);
+    EXPECT_FALSE(IsShown("Managers/MainView/NoAds"));
+    EXPECT_GT(glm::distance(Hub().PlayerController->Position(), start), 2.0f);
+
+    CurrentInput().EndTouch(thumb + Vec2(0, push));
+    EXPECT_TRUE(RunUntil([] { return IsShown("Managers/MainView/NoAds"); }, 1));
+}
+
 /// The first map as the app starts it after a quarter of an hour of play, when the next success brings an
 /// interstitial.
 class InterstitialTest : public MapScreensTest {
