@@ -284,6 +284,18 @@ Ref<Transform> TutorialManager::LeadTo(Ref<Transform> target) const {
         }
         return target;
     }
+    // Food is served from the hands. The first shelf is bought with the first coffee in hand and takes it from there:
+    // empty hands fetch the food from a shelf that holds some first.
+    if (!StationsAt<TableSeat>(*zone).empty() && playerStack->Count() == 0) {
+        std::vector<Ref<Transform>> stocked;
+        for (const Ref<ContainerExit>& shelf : CurrentScene().FindAll<ContainerExit>()) {
+            if (!shelf->IsRunning() || !shelf->CanReceive()) continue;
+            if (const Ref<Transform> out = zoneOf(*shelf)) stocked.push_back(out);
+        }
+        const Ref<Transform> nearest =
+            Util::Nearest(stocked, GameManager::Instance()->Player->Position(), [](const Transform&) { return true; });
+        return nearest ? nearest : target;
+    }
     if (StationsAt<Dishwasher>(*zone).empty() || playerStack->Count() > 0) return target;
     // Empty hands have nothing to throw away: first to the zone of a table with trash on it, which only they can clear.
     std::vector<Ref<Transform>> trash;

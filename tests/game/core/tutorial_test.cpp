@@ -226,6 +226,29 @@ TEST_F(TutorialTest, TheMachinesStepLeadsToTheBeansAndTheTrayOnTheWayAndIsDoneOn
         30));
 }
 
+TEST_F(TutorialTest, TheServingStepLeadsEmptyHandsToTheCoffeeThatTheShelfTook) {
+    for (const char* done : {"seat_customer", "fetch_beans", "load_tray", "brew_coffee"})
+        Prefs().SetInt(fmt::format("Tutorial_Map_01_{}", done), 1);
+    UnlockFirst(6);
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const auto pointedAt = [&] {
+        tutorial->NeedRefreshTutorialDeferred = true;
+        RunFor(1.1);
+        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
+        return target ? target->Object().Path() : std::string("nothing");
+    };
+    const auto coffee = [&](BaseStack& stack) {
+        stack.PushItem(
+            PoolManager::Instance()->Spawn(Template<StackItem>::Load("templates/items/hot_coffee"), stack.Position()),
+            false);
+    };
+    ASSERT_EQ(tutorial->GetCurrentActiveTutorialKey(), "serve_customer");
+    coffee(*Get<ContainerExit>("Cafe/Hall/HotCoffee/Shelf/Out").Stack);
+    EXPECT_EQ(pointedAt(), "/Cafe/Hall/HotCoffee/Shelf/Out/Zone");
+    coffee(*Hub().PlayerStack);
+    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Table1/Zone");
+}
+
 TEST_F(TutorialTest, BeansThatAFullTrayLeavesInHandAreLedToABin) {
     // Hands that hold beans cannot work the machine, and a full tray takes no more of them.
     for (const char* done : {"seat_customer", "fetch_beans", "load_tray"})
