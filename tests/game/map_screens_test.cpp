@@ -1,6 +1,7 @@
 #include "tests/game/map_screens_test.h"
 
 #include "app/app_state.h"
+#include "platform/ad_services/service_screen.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Testing {
@@ -41,6 +42,17 @@ void MapScreensTest::UnlockFirst(int count, const std::string& mapId) {
     // bought them earlier had seen that then.
     Reopen(mapId);
     Reopen(mapId);
+}
+
+void MapScreensTest::SitThroughServiceScreen() {
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Ref<UI::Button> wayOut = ServiceScreen::OpenScreens().back()->WayOut();
+            return wayOut && wayOut->IsUsable();
+        },
+        40));
+    Tap(ServiceScreen::OpenScreens().back()->WayOut()->GetRect().WorldRect().Center());
+    ASSERT_TRUE(RunUntil([] { return !ServiceScreen::IsAnyOpen(); }, 2));
 }
 
 void MapScreensTest::TapOn(std::string_view path) {

@@ -20,6 +20,8 @@ protected:
     void UnlockFirst(int count, const std::string& map = "Map_01");
     /// Closes every popup that is open, by Escape.
     void CloseAll();
+    /// Sits through the ad or video that is open until it may be closed, and closes it by its way out.
+    void SitThroughServiceScreen();
 
     static GameManager& Hub() { return *GameManager::Instance(); }
     /// Taps the middle of an interface object at a path from the top of the scene. Throws when it is not in view.

@@ -62,6 +62,20 @@ protected:
 
     static std::string Guidance() { return Get<UI::Text>("Managers/MainView/Guidance").GetText(); }
 
+    /// What the arrow points at, once the guide has looked again at what the player carries.
+    std::string PointedAt() {
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        tutorial->NeedRefreshTutorialDeferred = true;
+        RunFor(1.1);
+        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
+        return target ? target->Object().Path() : std::string("nothing");
+    }
+
+    /// Puts one more of `item` on `stack`.
+    static void Add(BaseStack& stack, std::string_view item) {
+        stack.PushItem(PoolManager::Instance()->Spawn(Template<StackItem>::Load(item), stack.Position()), false);
+    }
+
     bool isDown = false;
     Vec2 finger;
 };
@@ -231,22 +245,11 @@ TEST_F(TutorialTest, TheServingStepLeadsEmptyHandsToTheCoffeeThatTheShelfTook) {
         Prefs().SetInt(fmt::format("Tutorial_Map_01_{}", done), 1);
     UnlockFirst(6);
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    const auto pointedAt = [&] {
-        tutorial->NeedRefreshTutorialDeferred = true;
-        RunFor(1.1);
-        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
-        return target ? target->Object().Path() : std::string("nothing");
-    };
-    const auto coffee = [&](BaseStack& stack) {
-        stack.PushItem(
-            PoolManager::Instance()->Spawn(Template<StackItem>::Load("templates/items/hot_coffee"), stack.Position()),
-            false);
-    };
     ASSERT_EQ(tutorial->GetCurrentActiveTutorialKey(), "serve_customer");
-    coffee(*Get<ContainerExit>("Cafe/Hall/HotCoffee/Shelf/Out").Stack);
-    EXPECT_EQ(pointedAt(), "/Cafe/Hall/HotCoffee/Shelf/Out/Zone");
-    coffee(*Hub().PlayerStack);
-    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Table1/Zone");
+    Add(*Get<ContainerExit>("Cafe/Hall/HotCoffee/Shelf/Out").Stack, "templates/items/hot_coffee");
+    EXPECT_EQ(PointedAt(), "/Cafe/Hall/HotCoffee/Shelf/Out/Zone");
+    Add(*Hub().PlayerStack, "templates/items/hot_coffee");
+    EXPECT_EQ(PointedAt(), "/Cafe/Hall/Table1/Zone");
 }
 
 TEST_F(TutorialTest, BeansThatAFullTrayLeavesInHandAreLedToABin) {
@@ -256,52 +259,32 @@ TEST_F(TutorialTest, BeansThatAFullTrayLeavesInHandAreLedToABin) {
     UnlockFirst(7);
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     auto& tray = Get<IngredientContainer>("Cafe/Hall/HotCoffee/Tray");
-    const auto bean = [&](BaseStack& stack) {
-        stack.PushItem(PoolManager::Instance()->Spawn(
-                           Template<StackItem>::Load("templates/items/hot_coffee_ingredient"), stack.Position()),
-                       false);
-    };
-    while (tray.CanStore()) bean(*tray.Stack);
-    bean(*Hub().PlayerStack);
-    const auto pointedAt = [&] {
-        tutorial->NeedRefreshTutorialDeferred = true;
-        RunFor(1.1);
-        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
-        return target ? target->Object().Path() : std::string("nothing");
-    };
+    while (tray.CanStore()) Add(*tray.Stack, "templates/items/hot_coffee_ingredient");
+    Add(*Hub().PlayerStack, "templates/items/hot_coffee_ingredient");
     ASSERT_EQ(tutorial->GetCurrentActiveTutorialKey(), "brew_coffee");
-    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "during the machine's step";
+    EXPECT_EQ(PointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "during the machine's step";
     // And with every step done, by what is carried.
     Prefs().SetInt("Tutorial_Map_01_brew_coffee", 1);
     Prefs().SetInt("Tutorial_Map_01_serve_customer", 1);
     Prefs().SetInt("Tutorial_Map_01_collect_money", 1);
     Hub().AdjustMoney(-static_cast<int>(Hub().PlayerMoney()));
-    EXPECT_EQ(pointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "by what is carried";
+    EXPECT_EQ(PointedAt(), "/Cafe/Hall/Bin/Zone/Border") << "by what is carried";
 }
+
 TEST_P(FirstServeTest, WithNothingToBuyTheArrowLeadsToWhatEarnsAndUnorderedFoodToAWaitingGuest) {
     // The steps are done and nothing can be bought: what the player carries decides where the arrow leads.
     for (const UnlockableItem& item : Hub().GetUnlockableItems())
         if (!item.tutorialKey.empty()) Prefs().SetInt(fmt::format("Tutorial_{}_{}", GetParam(), item.tutorialKey), 1);
     UnlockFirst(8, GetParam());
     Hub().AdjustMoney(-static_cast<int>(Hub().PlayerMoney()));
-    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    const auto pointedAt = [&] {
-        tutorial->NeedRefreshTutorialDeferred = true;
-        RunFor(1.1);
-        const Ref<Transform> target = tutorial->CurrentTutorialArrowTarget;
-        return target ? target->Object().Path() : std::string("nothing");
-    };
     const std::string cafe = GetParam() == std::string_view("Map_01") ? "/Cafe/Hall" : "/Cafe";
     // With empty hands and no money lying about, to the beans, which the first coffee is made of.
-    EXPECT_EQ(pointedAt(), cafe + "/HotCoffee/Supply/Zone/Border");
+    EXPECT_EQ(PointedAt(), cafe + "/HotCoffee/Supply/Zone/Border");
 
     // With a coffee that nobody has ordered, to the counter once a guest waits there for a seat.
     ASSERT_TRUE(RunUntil([&] { return Get<Counter>(cafe.substr(1) + "/Counter").CanOrder(); }, 60));
-    BaseStack& hands = *Hub().PlayerStack;
-    hands.PushItem(
-        PoolManager::Instance()->Spawn(Template<StackItem>::Load("templates/items/hot_coffee"), hands.Position()),
-        false);
-    EXPECT_EQ(pointedAt(), cafe + "/Counter/Zone/Border");
+    Add(*Hub().PlayerStack, "templates/items/hot_coffee");
+    EXPECT_EQ(PointedAt(), cafe + "/Counter/Zone/Border");
 }
 
 }  // namespace

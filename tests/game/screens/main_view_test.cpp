@@ -10,6 +10,18 @@
 namespace Testing {
 namespace {
 
+/// Where a thumb goes down on the joystick, and how far it pushes to walk at full speed.
+struct Thumb {
+    Vec2 Down;
+    float Push = 0;
+
+    static Thumb On(const UI::Joystick& joystick) {
+        const Rect area = joystick.GetRect().WorldRect();
+        return {area.Min + area.Size() * Vec2(0.5f, 0.25f),
+                0.9f * joystick.Reach * area.Size().x / joystick.GetRect().Size().x};
+    }
+};
+
 using MainViewTest = MapScreensTest;
 
 TEST_F(MainViewTest, TheNextTargetButtonLooksForTheNextUnlock) {
@@ -25,10 +37,7 @@ TEST_F(MainViewTest, TheOfferAtTheStartWaitsForTheWalkUnderWayToEnd) {
     Prefs().SetInt("shown_no_ads", 1);
     Prefs().Flush();
     StartThroughLoading();
-    const UI::Joystick& joystick = Get<UI::Joystick>("Managers/Joystick");
-    const Rect area = joystick.GetRect().WorldRect();
-    const Vec2 thumb = area.Min + area.Size() * Vec2(0.5f, 0.25f);
-    const float push = 0.9f * joystick.Reach * area.Size().x / joystick.GetRect().Size().x;
+    const auto [thumb, push] = Thumb::On(Get<UI::Joystick>("Managers/Joystick"));
     const Vec3 start = Hub().PlayerController->Position();
     CurrentInput().BeginTouch(thumb);
     Step();
@@ -68,23 +77,13 @@ protected:
     static Vec2 MiddleOf(std::string_view path) { return UI::RectTransform::Of(Object(path)).WorldRect().Center(); }
     /// Sits through the interstitial and closes it.
     void CloseAd() {
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const Ref<UI::Button> wayOut = ServiceScreen::OpenScreens().back()->WayOut();
-                return wayOut && wayOut->IsUsable();
-            },
-            40));
-        Tap(ServiceScreen::OpenScreens().back()->WayOut()->GetRect().WorldRect().Center());
-        ASSERT_TRUE(RunUntil([] { return !ServiceScreen::IsAnyOpen(); }, 2));
+        SitThroughServiceScreen();
         RunFor(1);
     }
 };
 
 TEST_F(InterstitialTest, AWalkThatIsOnWhenAnAdIsDueGoesOnAndTheAdWaitsForTheFingerToLift) {
-    const UI::Joystick& joystick = Get<UI::Joystick>("Managers/Joystick");
-    const Rect area = joystick.GetRect().WorldRect();
-    const Vec2 thumb = area.Min + area.Size() * Vec2(0.5f, 0.25f);
-    const float push = 0.9f * joystick.Reach * area.Size().x / joystick.GetRect().Size().x;
+    const auto [thumb, push] = Thumb::On(Get<UI::Joystick>("Managers/Joystick"));
     CurrentInput().BeginTouch(thumb);
     Step();
     CurrentInput().MoveTouch(thumb + Vec2(0, push));

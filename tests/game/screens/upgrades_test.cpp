@@ -63,14 +63,7 @@ protected:
     /// Sits through the test video and closes it, as a player does, who may tap `tapMeanwhile` before the reward.
     void WatchVideo(std::string_view tapMeanwhile = {}) {
         ASSERT_TRUE(RunUntil(&ServiceScreen::IsAnyOpen, 2));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const Ref<UI::Button> wayOut = ServiceScreen::OpenScreens().back()->WayOut();
-                return wayOut && wayOut->IsUsable();
-            },
-            40));
-        Tap(ServiceScreen::OpenScreens().back()->WayOut()->GetRect().WorldRect().Center());
-        ASSERT_TRUE(RunUntil([] { return !ServiceScreen::IsAnyOpen(); }, 2));
+        SitThroughServiceScreen();
         if (!tapMeanwhile.empty()) TapOn(In(tapMeanwhile));
         // The reward comes a moment after the card, as from a real network.
         RunFor(1);
